@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 
 #include "app/text.h"
+#include "store/data_files.h"
 #include "store/lifecycle.h"
-#include "store/record_codec.h"
 
 namespace swiss {
 namespace fs = std::filesystem;
@@ -40,15 +38,11 @@ std::vector<std::string> SplitAtKeys(const std::string& line) {
 // The first slot of the events file in use whose trimmed EventName is `name`; 0 when none. A
 // freed slot keeps its old name on disk, so it must not match.
 int FindEventByName(Workspace& ws, const std::string& name) {
-  std::ifstream in(ws.startup.EventsFilePath, std::ios::binary);
-  std::vector<uint8_t> buffer(kEventRecordLength);
-  auto record = std::make_unique<EventRecord>();
-  for (int slot = 1; slot <= kMaxSlots && in; ++slot) {
-    if (!in.read(reinterpret_cast<char*>(buffer.data()), kEventRecordLength)) break;
-    DecodeRecord(*record, buffer.data());
-    if (record->SlotNumber != 0 && Trim(record->EventName.Get()) == name) return slot;
-  }
-  return 0;
+  int found = 0;
+  ScanEvents(ws, kMaxSlots, [&](int slot, const EventRecord& rec) {
+    if (found == 0 && rec.SlotNumber != 0 && Trim(rec.EventName.Get()) == name) found = slot;
+  });
+  return found;
 }
 
 int SessionNumber(const std::string& text) {
@@ -115,7 +109,7 @@ BosScreen BOSStart(Workspace& ws) {
   if (slot > 0) {
     const SlotLookup owner = MultiPart(ws, slot);
     if (owner.found) slot = owner.slot;
-    LoadNewEvent(ws, slot);
+    if (!LoadNewEvent(ws, slot)) return BosScreen::kMainMenu;  // it has reported why
     ws.ui.Message("Retrieved BOS Event");
   } else {
     if (!CreateEvent(ws)) {
