@@ -31,7 +31,7 @@ template <class Points>
 void WeighComponents(const SplitSlot& slot, Points points, int64_t& ns_sum, int64_t& ew_sum) {
   ns_sum = 0;
   ew_sum = 0;
-  for (int i = 1; i <= SplitSlot{}.Entries.kCount; ++i) {
+  for (int i = 1; i <= decltype(SplitSlot::Entries)::kCount; ++i) {
     const SplitEntry& e = slot.Entries(i);
     if (e.Weight == 0) continue;
     const int64_t weighted = int64_t{e.Weight} * points(e.Score);
@@ -61,8 +61,8 @@ BoardResult SplitScoreImps(const SplitSlots& slots, int code, int compare, bool 
   int64_t ns_sum;
   int64_t ew_sum;
   WeighComponents(
-      *slot,
-      [&](int v) { return Imps(weighted_here ? compare + v : compare - v); }, ns_sum, ew_sum);
+      *slot, [&](int v) { return Imps(weighted_here ? compare + v : compare - v); }, ns_sum,
+      ew_sum);
   // At the other table, its East-West pair is this table's North-South team.
   const int64_t ns = weighted_here ? ns_sum : ew_sum;
   const int64_t ew = weighted_here ? -ew_sum : -ns_sum;

@@ -21,7 +21,9 @@ bool IsNumericResult(std::string_view r) {
 
 DecodedEntry DecodeContract(std::string_view entry, bool us_style) {
   // Characters past the end read as nothing, so a short entry decodes without faults.
-  auto at = [&](size_t pos) -> char { return pos >= 1 && pos <= entry.size() ? entry[pos - 1] : 0; };
+  auto at = [&](size_t pos) -> char {
+    return pos >= 1 && pos <= entry.size() ? entry[pos - 1] : 0;
+  };
   auto put = [](std::string& s, char c) {
     if (c != 0) s.push_back(c);
   };

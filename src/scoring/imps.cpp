@@ -11,8 +11,8 @@ namespace swiss {
 namespace {
 
 // Largest difference of each IMP value 0..23; 24 from 3991 on.
-constexpr std::array<int, 24> kImpBounds = {19,  40,   80,   120,  160,  210,  260,  310,
-                                            360, 420,  490,  590,  740,  890,  1090, 1290,
+constexpr std::array<int, 24> kImpBounds = {19,   40,   80,   120,  160,  210,  260,  310,
+                                            360,  420,  490,  590,  740,  890,  1090, 1290,
                                             1490, 1740, 1990, 2240, 2490, 2990, 3490, 3990};
 
 constexpr std::array<uint8_t, 3991> kImpsByDifference = [] {

@@ -10,7 +10,7 @@ namespace swiss {
 inline constexpr int kMaxOrdinaryScore = 7600;   // |score| of the largest bridge score
 inline constexpr int kFirstWeightedCode = 8001;  // 8000 + split-score slot 1..5
 inline constexpr int kLastWeightedCode = 8005;
-inline constexpr int kFirstArtificial = 10000;   // 1PPQQ
+inline constexpr int kFirstArtificial = 10000;    // 1PPQQ
 inline constexpr int kAverageArtificial = 15050;  // 50 % / 50 %
 
 // Ordinary means "compared as a bridge score": anything below 7601, including 0 (passed out).

@@ -8,7 +8,7 @@ namespace swiss {
 namespace {
 
 constexpr std::string_view kLeadSuits = "CDHS";
-constexpr std::array<std::string_view, 13> kRanks = {"2", "3", "4", "5",  "6", "7", "8",
+constexpr std::array<std::string_view, 13> kRanks = {"2", "3",  "4", "5", "6", "7", "8",
                                                      "9", "10", "J", "Q", "K", "A"};
 
 // Cycle positions 1..16; which side is vulnerable at each.

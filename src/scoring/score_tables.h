@@ -15,7 +15,8 @@ namespace swiss {
 
 inline constexpr int kContractCodeCount = 107;  // 0 blank, 1 PASS, 2..36, x 37..71, xx 72..106
 inline constexpr int kLeadCodeCount = 117;
-inline constexpr int kResultCodeCount = 21;     // 0 empty, 1..13 "-1".."-13", 14 "=", 15..20 "+1".."+6"
+inline constexpr int kResultCodeCount =
+    21;  // 0 empty, 1..13 "-1".."-13", 14 "=", 15..20 "+1".."+6"
 inline constexpr int kPassCode = 1;
 
 // Strains in code order.

@@ -12,9 +12,9 @@ namespace swiss {
 int DeclarerScore(int level, int strain, int doubling, int q, bool vulnerable);
 
 struct TableScore {
-  int score = 1;                // North-South's score; 1 = invalid input; 0 = PASS
-  int over_under = 0;           // signed over- or undertricks (0 for PASS)
-  std::string_view strain;      // "C", "D", "H", "S" or "NT"; empty for PASS or bad contracts
+  int score = 1;            // North-South's score; 1 = invalid input; 0 = PASS
+  int over_under = 0;       // signed over- or undertricks (0 for PASS)
+  std::string_view strain;  // "C", "D", "H", "S" or "NT"; empty for PASS or bad contracts
 };
 
 // contract in the spaced form ("4 S", "3 NT x", "6 H xx", "PASS"), declarer N, S, NS, E, W or EW,

@@ -51,11 +51,11 @@ struct Case {
 
 TEST_F(BoardComparisonTest, ImpsOrdinaryArtificialAndUnscored) {
   const Case cases[] = {
-      {620, 620, 0, 0},        {620, -100, 12, -12},   {-100, 620, -12, 12},
-      {0, 10, 0, 0},           {1, 420, kNP, kNP},     {420, 1, kNP, kNP},
-      {16040, 1, kNP, kNP},    {1, 1, kNP, kNP},       {16040, 420, 3, -3},
-      {420, 15545, -2, 2},     {16040, 14060, 3, -3},  {7700, 420, kNP, kNP},
-      {8006, 420, kNP, kNP},   {8001, 8002, kNP, kNP}, {8001, 1, kNP, kNP},
+      {620, 620, 0, 0},      {620, -100, 12, -12},   {-100, 620, -12, 12},
+      {0, 10, 0, 0},         {1, 420, kNP, kNP},     {420, 1, kNP, kNP},
+      {16040, 1, kNP, kNP},  {1, 1, kNP, kNP},       {16040, 420, 3, -3},
+      {420, 15545, -2, 2},   {16040, 14060, 3, -3},  {7700, 420, kNP, kNP},
+      {8006, 420, kNP, kNP}, {8001, 8002, kNP, kNP}, {8001, 1, kNP, kNP},
       {8001, 16040, -3, 3},  // an artificial score wins over a weighted one
   };
   for (const auto& c : cases) {

@@ -46,7 +46,7 @@ TEST_F(CrossImpsTest, AveragesOverComparableTables) {
       {1, 9, 2, 400},    // same EW team: left out
   };
   EXPECT_EQ(Cross(1, 420), (BoardResult{2, -2}));  // 6 / 3
-  lists_[1].push_back({2, 10, 11, 400});            // +1
+  lists_[1].push_back({2, 10, 11, 400});           // +1
   EXPECT_EQ(Cross(1, 420), (BoardResult{1.75f, -1.75f}));
 }
 
@@ -55,7 +55,7 @@ TEST_F(CrossImpsTest, RoundsToTwoDecimalsHalfAway) {
   EXPECT_EQ(Cross(2, 420), (BoardResult{0.67f, -0.67f}));
   lists_[2] = {{1, 3, 4, 400}, {1, 5, 6, 440}, {1, 7, 8, 440}};  // 1 - 1 - 1
   EXPECT_EQ(Cross(2, 420), (BoardResult{-0.33f, 0.33f}));
-  lists_[2] = {{1, 3, 4, 440},    {1, 5, 6, 430},   {1, 7, 8, 430},   {1, 9, 10, 430},
+  lists_[2] = {{1, 3, 4, 440},   {1, 5, 6, 430},   {1, 7, 8, 430},   {1, 9, 10, 430},
                {1, 11, 12, 430}, {1, 13, 14, 430}, {1, 15, 16, 430}, {1, 17, 18, 430}};
   EXPECT_EQ(Cross(2, 420), (BoardResult{-0.13f, 0.13f}));  // -1 / 8 = -0.125
 }
@@ -92,9 +92,9 @@ TEST_F(CrossImpsTest, TripleTablesLookUpTheBoardAsPlayed) {
     int style, kind, t3low, table;
     float ns;
   } cases[] = {
-      {1, 1, 0, 4, 1},  {1, 1, 0, 5, 1},    {1, 1, 0, 6, -5},  {1, 1, 0, 7, 1},
-      {1, 1, 9, 7, kNP}, {1, 2, 0, 6, 11},  {2, 1, 0, 5, -5},  {2, 1, 9, 6, kNP},
-      {2, 1, 0, 6, 1},  {2, 1, 9, 7, 1},    {1, 1, 0, 8, 1},
+      {1, 1, 0, 4, 1},   {1, 1, 0, 5, 1},  {1, 1, 0, 6, -5}, {1, 1, 0, 7, 1},
+      {1, 1, 9, 7, kNP}, {1, 2, 0, 6, 11}, {2, 1, 0, 5, -5}, {2, 1, 9, 6, kNP},
+      {2, 1, 0, 6, 1},   {2, 1, 9, 7, 1},  {1, 1, 0, 8, 1},
   };
   for (const auto& c : cases) {
     section().TripleStyle = static_cast<uint8_t>(c.style);

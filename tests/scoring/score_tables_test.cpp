@@ -13,7 +13,7 @@ namespace {
 
 TEST(ContractTable, CodesFollowLevelStrainAndDoubling) {
   const std::pair<int, const char*> cases[] = {
-      {0, " "},    {1, "PASS"},  {2, "1C"},    {6, "1NT"},    {7, "2C"},     {36, "7NT"},
+      {0, " "},    {1, "PASS"},  {2, "1C"},    {6, "1NT"},   {7, "2C"},      {36, "7NT"},
       {37, "1Cx"}, {51, "3NTx"}, {71, "7NTx"}, {72, "1Cxx"}, {106, "7NTxx"}, {107, ""}};
   for (auto [code, text] : cases) EXPECT_EQ(ContractText(code), text) << code;
 }
@@ -32,33 +32,33 @@ TEST(ContractTable, EveryTextEncodesToItsCode) {
 
 TEST(EncodeContract, BlanksNTWideningAndCase) {
   const std::pair<const char*, int> cases[] = {
-      {"3 NT x", 51}, {"3Nx", 51}, {"3N", 16},    {"1N", 6},     {"3NTX", 0}, {"4Sx", 55},
-      {"4SX", 0},     {"PASS", 1}, {"Pass", 0},   {"", 0},       {"   ", 0},  {"7 NT xx", 106},
-      {"8NT", 0},     {"N", 0},    {"4 S", 20},   {"4S x x", 90}};
+      {"3 NT x", 51}, {"3Nx", 51}, {"3N", 16},  {"1N", 6},     {"3NTX", 0}, {"4Sx", 55},
+      {"4SX", 0},     {"PASS", 1}, {"Pass", 0}, {"", 0},       {"   ", 0},  {"7 NT xx", 106},
+      {"8NT", 0},     {"N", 0},    {"4 S", 20}, {"4S x x", 90}};
   for (auto [text, code] : cases) EXPECT_EQ(EncodeContract(text), code) << '"' << text << '"';
 }
 
 TEST(EncodeLead, EachSpellingKeepsItsCode) {
   const std::pair<const char*, int> cases[] = {
-      {"C2", 1},  {"C10", 9}, {"CA", 13}, {"HK", 38},  {"SA", 52},  {"2C", 53}, {"10C", 61},
-      {"KH", 90}, {"AS", 104}, {"C", 105}, {"S", 108}, {"CT", 109}, {"ST", 112}, {"TC", 113},
-      {"TS", 116}, {"H K", 38}, {"hk", 0},  {"", 0},   {"C1", 0}};
+      {"C2", 1},   {"C10", 9},  {"CA", 13}, {"HK", 38}, {"SA", 52},  {"2C", 53},  {"10C", 61},
+      {"KH", 90},  {"AS", 104}, {"C", 105}, {"S", 108}, {"CT", 109}, {"ST", 112}, {"TC", 113},
+      {"TS", 116}, {"H K", 38}, {"hk", 0},  {"", 0},    {"C1", 0}};
   for (auto [text, code] : cases) EXPECT_EQ(EncodeLead(text), code) << '"' << text << '"';
 }
 
 TEST(EncodeResult, KnownTextsOnly) {
-  const std::pair<const char*, int> cases[] = {{"", 0},   {"-1", 1},  {"-13", 13}, {"=", 14},
-                                               {"+1", 15}, {"+6", 20}, {"+7", 0},  {"+0", 0},
-                                               {"0", 0},  {" - 2 ", 2}, {"-14", 0}};
+  const std::pair<const char*, int> cases[] = {{"", 0},    {"-1", 1},    {"-13", 13}, {"=", 14},
+                                               {"+1", 15}, {"+6", 20},   {"+7", 0},   {"+0", 0},
+                                               {"0", 0},   {" - 2 ", 2}, {"-14", 0}};
   for (auto [text, code] : cases) EXPECT_EQ(EncodeResult(text), code) << '"' << text << '"';
 }
 
 TEST(Vulnerability, SixteenBoardCycle) {
-  const char* kShort[] = {"-",  "NS", "EW", "All", "NS", "EW",  "All", "-",
-                          "EW", "All", "-", "NS",  "All", "-", "NS",  "EW"};
-  const char* kLong[] = {"Love All", "NS Game",  "EW Game",  "Game All", "NS Game",  "EW Game",
-                         "Game All", "Love All", "EW Game",  "Game All", "Love All", "NS Game",
-                         "Game All", "Love All", "NS Game",  "EW Game"};
+  const char* kShort[] = {"-",  "NS",  "EW", "All", "NS",  "EW", "All", "-",
+                          "EW", "All", "-",  "NS",  "All", "-",  "NS",  "EW"};
+  const char* kLong[] = {"Love All", "NS Game",  "EW Game", "Game All", "NS Game",  "EW Game",
+                         "Game All", "Love All", "EW Game", "Game All", "Love All", "NS Game",
+                         "Game All", "Love All", "NS Game", "EW Game"};
   const std::set<int> ns_vul = {2, 4, 5, 7, 10, 12, 13, 15};
   const std::set<int> ew_vul = {3, 4, 6, 7, 9, 10, 13, 16};
   for (int board = 1; board <= 64; ++board) {

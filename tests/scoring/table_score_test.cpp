@@ -131,12 +131,12 @@ TEST(Legal, ExamplesAndEdges) {
     int score, board;
     bool any_vul, legal;
   } cases[] = {
-      {-620, 2, false, false}, {-620, 3, false, true},  {-620, 2, true, true},
-      {620, 2, false, true},   {620, 3, false, false},  {0, 1, false, true},
-      {0, 0, false, true},     {7600, 4, false, true},  {7600, 1, false, false},
-      {-7600, 4, false, true}, {7601, 4, true, false},  {-7601, 4, true, false},
-      {10, 1, true, false},    {3160, 2, false, true},  {3160, 3, false, false},
-      {420, 0, false, false},  {8001, 1, true, false},  {15050, 1, true, false},
+      {-620, 2, false, false}, {-620, 3, false, true}, {-620, 2, true, true},
+      {620, 2, false, true},   {620, 3, false, false}, {0, 1, false, true},
+      {0, 0, false, true},     {7600, 4, false, true}, {7600, 1, false, false},
+      {-7600, 4, false, true}, {7601, 4, true, false}, {-7601, 4, true, false},
+      {10, 1, true, false},    {3160, 2, false, true}, {3160, 3, false, false},
+      {420, 0, false, false},  {8001, 1, true, false}, {15050, 1, true, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Legal(c.score, c.board, c.any_vul), c.legal)
