@@ -158,6 +158,11 @@ struct ScaleShape {
   float most;   // most VPs one team can get
 };
 
+std::string ShapeName(const ::testing::TestParamInfo<ScaleShape>& info) {
+  const char* names[] = {"HRA", "SBU", "WBF", "IRL", "ACBL20", "ACBL30", "WBFC", "WBFD"};
+  return std::string(names[info.param.scale]) + (info.param.triple ? "Triple" : "");
+}
+
 class EveryBoardCount : public ::testing::TestWithParam<ScaleShape> {};
 
 TEST_P(EveryBoardCount, VPsNeverFallAsTheMarginGrowsAndMirrorTheOpponents) {
@@ -200,10 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleShape{6, false, 20, 20}, ScaleShape{7, false, 20, 20},
                       ScaleShape{0, true, 10, 10}, ScaleShape{1, true, 10, 10},
                       ScaleShape{6, true, 10, 10}, ScaleShape{7, true, 10, 10}),
-    [](const auto& info) {
-      const char* names[] = {"HRA", "SBU", "WBF", "IRL", "ACBL20", "ACBL30", "WBFC", "WBFD"};
-      return std::string(names[info.param.scale]) + (info.param.triple ? "Triple" : "");
-    });
+    ShapeName);
 
 }  // namespace
 }  // namespace swiss
