@@ -173,13 +173,12 @@ std::string FlexTxtText(const Grid& grid, int gap) {
     int length = 0;
     for (int c = 0; c < grid.Cols(); ++c) {
       std::string text = Trim(grid.Text(r, c));
-      if (grid.Merged(r)) {
-        // A title runs on across the cells that repeat it.
-        if (text.empty() || (c > 0 && Trim(grid.Text(r, c - 1)) == text)) continue;
-      } else if (grid.CellAlign(r, c) == GridAlign::kRight) {
+      if (text.empty()) continue;
+      // In a merged row a title runs on across the cells that repeat it.
+      if (grid.Merged(r) && c > 0 && Trim(grid.Text(r, c - 1)) == text) continue;
+      if (grid.CellAlign(r, c) == GridAlign::kRight) {
         text.insert(0, std::max(0, width[c] - DisplayLength(text)), ' ');
       }
-      if (text.empty()) continue;
       // A text that ran past this column's start keeps one blank before the next.
       int pad = length < start[c] ? start[c] - length : (length > 0 ? 1 : 0);
       line.append(pad, ' ');
