@@ -1,13 +1,13 @@
 // "calc vp" (one margin through the event's VP scale) and "calc vp-scale" (the scale printout in
 // any of the grid writers' formats).
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "app/error.h"
 #include "cli/calc_verbs.h"

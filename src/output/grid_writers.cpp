@@ -24,10 +24,17 @@ std::string EscapeHtml(std::string_view s) {
   out.reserve(s.size());
   for (char c : s) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -63,13 +70,14 @@ std::string HtmlTable(const StartupState& startup, const Grid& grid, bool marque
   if (grid.Merged(0)) {
     std::string text = EscapeHtml(grid.Text(0, 0));
     if (excel) {
-      Line(out, "<th colspan=\"" + std::to_string(grid.Cols()) + "\" BGCOLOR=" +
-                    startup.HTMTableColour + ">" + text + "</th>");
+      Line(out, "<th colspan=\"" + std::to_string(grid.Cols()) +
+                    "\" BGCOLOR=" + startup.HTMTableColour + ">" + text + "</th>");
     } else {
       Line(out, "<th colspan=100%>" + text + "</th>");
     }
   } else {
-    for (int c = 0; c < grid.Cols(); ++c) Line(out, "\t\t\t<th>" + EscapeHtml(grid.Text(0, c)) + "</th>");
+    for (int c = 0; c < grid.Cols(); ++c)
+      Line(out, "\t\t\t<th>" + EscapeHtml(grid.Text(0, c)) + "</th>");
   }
   Line(out, "\t\t</tr>");
 
@@ -88,9 +96,15 @@ std::string HtmlTable(const StartupState& startup, const Grid& grid, bool marque
         if (span > 1) td += " colspan=\"" + std::to_string(span) + "\"";
       }
       switch (grid.ColAlign(c)) {
-        case GridAlign::kRight: td += " class=\"right\">"; break;
-        case GridAlign::kCentre: td += " class=\"centre\">"; break;
-        case GridAlign::kLeft: td += ">"; break;
+        case GridAlign::kRight:
+          td += " class=\"right\">";
+          break;
+        case GridAlign::kCentre:
+          td += " class=\"centre\">";
+          break;
+        case GridAlign::kLeft:
+          td += ">";
+          break;
       }
       std::string trimmed = Trim(cell.text);
       if (trimmed.empty()) {

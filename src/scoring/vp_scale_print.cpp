@@ -36,7 +36,8 @@ void AddBands(Grid& grid, std::span<const int> bounds, const BandStyle& style) {
   int previous = -1;
   for (size_t i = 0; i < bounds.size(); ++i) {
     if (bounds[i] <= previous) continue;  // an empty band: its bound repeats the one before
-    AddRow(grid, BandVPs(style, static_cast<int>(i)), fmt::format("{} - {}", previous + 1, bounds[i]));
+    AddRow(grid, BandVPs(style, static_cast<int>(i)),
+           fmt::format("{} - {}", previous + 1, bounds[i]));
     previous = bounds[i];
   }
   AddRow(grid, BandVPs(style, static_cast<int>(bounds.size())),
@@ -48,7 +49,8 @@ std::vector<int> DiscreteBounds(float (*convert)(float, float), float boards, in
   std::vector<int> bounds;
   for (int m = 0; static_cast<int>(bounds.size()) < steps; ++m) {
     int vps = static_cast<int>(convert(static_cast<float>(m), boards));
-    while (static_cast<int>(bounds.size()) < steps && vps > steps + static_cast<int>(bounds.size())) {
+    while (static_cast<int>(bounds.size()) < steps &&
+           vps > steps + static_cast<int>(bounds.size())) {
       bounds.push_back(m - 1);
     }
   }
@@ -117,10 +119,18 @@ std::optional<Grid> DisplayVPScalesTM(Workspace& ws, int scoring_method, int vp_
       }
       break;
     }
-    case kScaleWBF: threshold(ThresholdScale::kWBF, boards); break;
-    case kScaleIRL: threshold(ThresholdScale::kIRL, boards); break;
-    case kScaleACBL20: threshold(ThresholdScale::kACBL20, boards); break;
-    case kScaleACBL30: threshold(ThresholdScale::kACBL30, boards); break;
+    case kScaleWBF:
+      threshold(ThresholdScale::kWBF, boards);
+      break;
+    case kScaleIRL:
+      threshold(ThresholdScale::kIRL, boards);
+      break;
+    case kScaleACBL20:
+      threshold(ThresholdScale::kACBL20, boards);
+      break;
+    case kScaleACBL30:
+      threshold(ThresholdScale::kACBL30, boards);
+      break;
     case kScaleWBFContinuous:
       AddContinuous(grid, ImpsToWBFCVPs, full, 20);
       if (short_boards > 0) {

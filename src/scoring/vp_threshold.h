@@ -9,9 +9,9 @@ namespace swiss {
 enum class ThresholdScale { kHRA, kHRATriple, kSBU, kSBUTriple, kWBF, kIRL, kACBL20, kACBL30 };
 
 struct ThresholdScaleInfo {
-  int middle;       // VPs of a drawn match (M)
-  int bound_count;  // bounds per row (n)
-  int winner_cap;   // most VPs a winner gets: 25 on the 25-point scales, else 2M
+  int middle;          // VPs of a drawn match (M)
+  int bound_count;     // bounds per row (n)
+  int winner_cap;      // most VPs a winner gets: 25 on the 25-point scales, else 2M
   int largest_boards;  // board count of the last row; longer matches use that row
 };
 

@@ -120,9 +120,9 @@ struct Golden {
 
 TEST(DisplayVPScalesTM, WholePrintoutsAsText) {
   const Golden cases[] = {
-      {0, 8, 4, "vpscale_hra_8_4.txt"},   {1, 16, 6, "vpscale_sbu_16_6.txt"},
-      {2, 16, 0, "vpscale_wbf_16.txt"},   {5, 8, 0, "vpscale_acbl30_8.txt"},
-      {6, 8, 4, "vpscale_wbfc_8_4.txt"},  {7, 8, 8, "vpscale_wbfd_8_8.txt"},
+      {0, 8, 4, "vpscale_hra_8_4.txt"},  {1, 16, 6, "vpscale_sbu_16_6.txt"},
+      {2, 16, 0, "vpscale_wbf_16.txt"},  {5, 8, 0, "vpscale_acbl30_8.txt"},
+      {6, 8, 4, "vpscale_wbfc_8_4.txt"}, {7, 8, 8, "vpscale_wbfd_8_8.txt"},
   };
   for (const Golden& c : cases) {
     std::string text = FlexTxtText(Print(c.scale, c.boards, c.short_boards), 2);

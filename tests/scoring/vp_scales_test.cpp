@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         // HRA, 4 boards.
         Case{0, 4, 20, 19, 1}, Case{0, 4, 21, 20, 0},
         // Beyond the last range: HRA 60 boards uses the 40-55 row.
-        Case{0, 60, 72, 19, 1}, Case{0, 60, 73, 20, 0}, Case{0, 200, 2, 10, 10}, Case{0, 200, 3, 11, 9},
+        Case{0, 60, 72, 19, 1}, Case{0, 60, 73, 20, 0}, Case{0, 200, 2, 10, 10},
+        Case{0, 200, 3, 11, 9},
         // WBF pre-2013, 16 boards: the winner stops at 25 while the loser goes on down.
         Case{2, 16, 70, 25, 1}, Case{2, 16, 72, 25, 0}, Case{2, 16, -70, 1, 25},
         Case{2, 16, 36, 23, 7}, Case{2, 16, 41, 24, 6}, Case{2, 16, 46, 25, 5},
@@ -50,11 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         // ACBL20 and SBU.
         Case{4, 16, 55, 19, 1}, Case{4, 16, 56, 20, 0}, Case{1, 4, 19, 19, 1},
         // WBF continuous, 16 boards: 0..7 IMPs, the top of the table, beyond it.
-        Case{6, 16, 0, 10.00f, 10.00f}, Case{6, 16, 1, 10.31f, 9.69f}, Case{6, 16, 2, 10.61f, 9.39f},
-        Case{6, 16, 3, 10.91f, 9.09f}, Case{6, 16, 4, 11.20f, 8.80f}, Case{6, 16, 5, 11.48f, 8.52f},
-        Case{6, 16, 6, 11.76f, 8.24f}, Case{6, 16, 7, 12.03f, 7.97f}, Case{6, 16, 59, 19.93f, 0.07f},
-        Case{6, 16, 60, 20, 0}, Case{6, 16, 61, 20, 0}, Case{6, 16, 500, 20, 0},
-        Case{6, 16, -59, 0.07f, 19.93f}, Case{6, 16, -61, 0, 20},
+        Case{6, 16, 0, 10.00f, 10.00f}, Case{6, 16, 1, 10.31f, 9.69f},
+        Case{6, 16, 2, 10.61f, 9.39f}, Case{6, 16, 3, 10.91f, 9.09f}, Case{6, 16, 4, 11.20f, 8.80f},
+        Case{6, 16, 5, 11.48f, 8.52f}, Case{6, 16, 6, 11.76f, 8.24f}, Case{6, 16, 7, 12.03f, 7.97f},
+        Case{6, 16, 59, 19.93f, 0.07f}, Case{6, 16, 60, 20, 0}, Case{6, 16, 61, 20, 0},
+        Case{6, 16, 500, 20, 0}, Case{6, 16, -59, 0.07f, 19.93f}, Case{6, 16, -61, 0, 20},
         // Margins between whole IMPs round to the nearest, halves to even.
         Case{6, 16, 2.5f, 10.61f, 9.39f}, Case{6, 16, 3.5f, 11.20f, 8.80f},
         Case{6, 16, 60.5f, 20, 0},
