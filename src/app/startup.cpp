@@ -8,6 +8,8 @@
 #include "app/bos.h"
 #include "app/text.h"
 #include "app/version.h"
+#include "scoring/score_tables.h"
+#include "store/data_files.h"
 
 namespace swiss {
 namespace fs = std::filesystem;
@@ -183,11 +185,13 @@ bool CommonInitialise(Workspace& ws, const StartupOptions& options) {
                    std::to_string(kVersionRevision);
   WriteVersionFile(st);
   SetMachineFolders(st);
-  // The scoring and masterpoint code tables are constant data built on first use.
+  InitialiseScores();
   InitialiseEventCodes(ws, options.download);
+  // The masterpoint rank ladders are built on first use by their module.
   SetLetterTable(st);
   ReadOutputSettings(ws);
   SetDataFilePaths(ws);
+  RecoverInterruptedSave(ws);
   SetPlayerDatabase(ws);
   SetSubFolders(st);
 

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "app/startup.h"
+#include "store/data_files.h"
+#include "store/lifecycle.h"
 #include "support/test_workspace.h"
 
 namespace swiss {
@@ -130,6 +132,25 @@ TEST_F(StartupTest, MissingPlayerDatabaseIsResetToAnEmptyDefault) {
   EXPECT_EQ(t.ws().startup.MembersFilePath, def);
   EXPECT_EQ(t.settings().Get(data, "Members", "MembersFile"), def);
   EXPECT_TRUE(fs::exists(def));
+}
+
+TEST_F(StartupTest, SaveCutShortBeforeItsRecordsIsCompletedAtTheNextStart) {
+  ASSERT_TRUE(Initialise());
+  ASSERT_TRUE(CreateEvent(t.ws()));
+  t.ws().Current().EventName = "Club Teams";
+  SetSaveFaultHook(t.ws(), [](const SaveStep& step) {
+    if (step.kind == SaveStep::Kind::kApply) throw std::runtime_error("power cut");
+  });
+  EXPECT_FALSE(BackupEvent(t.ws(), 1));
+  SetSaveFaultHook(t.ws(), {});
+
+  Workspace restarted(t.ui(), t.settings(), t.clock());
+  StartupOptions options;
+  options.data_folder = data;
+  ASSERT_TRUE(CommonInitialise(restarted, options));
+  EventRecord rec;
+  ASSERT_TRUE(ReadEventRecord(restarted, 1, rec));
+  EXPECT_EQ(rec.EventName.Get(), "Club Teams");
 }
 
 TEST_F(StartupTest, BosModeMovesTheReportsFolder) {
