@@ -98,8 +98,8 @@ void SetDataFilePaths(Workspace& ws) {
   }
   if (missing.empty()) return;
   ws.ui.Message("Data File " + missing + " no longer exists. " + kCrLf + kCrLf +
-                "All Data Files will be reset to their default names in " + st.DataFolder +
-                kCrLf + "You can change them by using Change Data Files button (Administration screen)");
+                "All Data Files will be reset to their default names in " + st.DataFolder + kCrLf +
+                "You can change them by using Change Data Files button (Administration screen)");
   for (const auto& f : kDataFiles) {
     st.*f.path = DefaultDataFilePath(st, f.name);
     ws.settings.Save(st.DataFolder, "ChangeData", f.key, st.*f.path);

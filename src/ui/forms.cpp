@@ -18,7 +18,8 @@ bool IsForm(const QWidget* w) {
 }  // namespace
 
 void RestoreFormPosition(Workspace& ws, QWidget& form, const std::string& section) {
-  form.move(ws.settings.GetInt("ST", section, "Left", 0), ws.settings.GetInt("ST", section, "Top", 0));
+  form.move(ws.settings.GetInt("ST", section, "Left", 0),
+            ws.settings.GetInt("ST", section, "Top", 0));
 }
 
 void SaveFormPosition(Workspace& ws, const QWidget& form, const std::string& section) {

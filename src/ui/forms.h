@@ -16,8 +16,7 @@ class Shell;
 
 // Moves the form to the saved position ("ST" / section / "Left", "Top"; default 0, 0).
 // Grid-output windows use section "FormFlexPosition".
-void RestoreFormPosition(Workspace& ws, QWidget& form,
-                         const std::string& section = "FormPosition");
+void RestoreFormPosition(Workspace& ws, QWidget& form, const std::string& section = "FormPosition");
 // Saves the form's position for the next form to take.
 void SaveFormPosition(Workspace& ws, const QWidget& form,
                       const std::string& section = "FormPosition");

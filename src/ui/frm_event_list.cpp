@@ -29,8 +29,8 @@ constexpr ButtonDef kButtons[] = {
 };
 
 // Character widths of the visible columns.
-constexpr int kColumnChars[EventListScreen::kVisibleColumnCount] = {4, 26, 9, 5, 10, 4, 4, 4,
-                                                                    4, 4, 4, 4, 16};
+constexpr int kColumnChars[EventListScreen::kVisibleColumnCount] = {4, 26, 9, 5, 10, 4, 4,
+                                                                    4, 4,  4, 4, 4,  16};
 
 }  // namespace
 
@@ -57,8 +57,7 @@ FrmEventList::FrmEventList(Shell& shell)
   const int char_width = fontMetrics().horizontalAdvance('0');
   int width = 0;
   for (int c = 0; c < EventListScreen::kVisibleColumnCount; ++c) {
-    const int header_width =
-        fontMetrics().horizontalAdvance(headers[c]) + 3 * char_width;
+    const int header_width = fontMetrics().horizontalAdvance(headers[c]) + 3 * char_width;
     lvwEvents_->setColumnWidth(c, std::max(kColumnChars[c] * char_width + 12, header_width));
     width += lvwEvents_->columnWidth(c);
   }
@@ -136,11 +135,20 @@ void FrmEventList::ClickButton(const std::string& name) {
 void FrmEventList::FollowNext() {
   using Next = EventListScreen::Next;
   switch (model_.next()) {
-    case Next::kStay: break;
-    case Next::kEventDetails: shell_.Show(ScreenId::kEventDetails, "Event Details"); break;
-    case Next::kEventMenu: shell_.Show(ScreenId::kEventMenu); break;
-    case Next::kMainMenu: shell_.Show(ScreenId::kMainMenu); break;
-    case Next::kPrintGrid: shell_.ws().ui.Message("Print Event List is not available yet."); break;
+    case Next::kStay:
+      break;
+    case Next::kEventDetails:
+      shell_.Show(ScreenId::kEventDetails, "Event Details");
+      break;
+    case Next::kEventMenu:
+      shell_.Show(ScreenId::kEventMenu);
+      break;
+    case Next::kMainMenu:
+      shell_.Show(ScreenId::kMainMenu);
+      break;
+    case Next::kPrintGrid:
+      shell_.ws().ui.Message("Print Event List is not available yet.");
+      break;
   }
 }
 

@@ -10,7 +10,8 @@
 
 namespace swiss {
 
-FrmMainMenu::FrmMainMenu(Shell& shell) : MainScreen(shell, ScreenId::kMainMenu), model_(shell.ws()) {
+FrmMainMenu::FrmMainMenu(Shell& shell)
+    : MainScreen(shell, ScreenId::kMainMenu), model_(shell.ws()) {
   model_.Form_Load();
   setWindowTitle(QString::fromStdString(model_.caption));
   const QString icon = QString::fromStdString(shell.ws().startup.DataFolder + "/HRA.ico");
@@ -27,7 +28,8 @@ FrmMainMenu::FrmMainMenu(Shell& shell) : MainScreen(shell, ScreenId::kMainMenu),
   f.setBold(true);
   heading->setFont(f);
   layout->addWidget(heading);
-  auto* version = new QLabel("Version " + QString::fromStdString(shell.ws().startup.VersionText), this);
+  auto* version =
+      new QLabel("Version " + QString::fromStdString(shell.ws().startup.VersionText), this);
   version->setObjectName("lblVersion");
   version->setAlignment(Qt::AlignCenter);
   layout->addWidget(version);

@@ -66,8 +66,7 @@ int QtUi::YesNo(const std::string& text, DefaultButton preselect, const std::str
   return Ask(text, true, preselect, caption);
 }
 
-int QtUi::OkCancel(const std::string& text, DefaultButton preselect,
-                   const std::string& caption) {
+int QtUi::OkCancel(const std::string& text, DefaultButton preselect, const std::string& caption) {
   return Ask(text, false, preselect, caption);
 }
 
@@ -96,18 +95,18 @@ QString QtUi::QtFilter(const std::string& filter) {
   QStringList out;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     const QString& description = parts[i];
-    out << (description.contains('(') ? description
-                                      : description + " (" + QString(parts[i + 1]).replace(';', ' ') + ")");
+    out << (description.contains('(')
+                ? description
+                : description + " (" + QString(parts[i + 1]).replace(';', ' ') + ")");
   }
   return out.join(";;");
 }
 
-std::optional<std::string> QtUi::ChooseOpenFile(const std::string& title,
-                                                const std::string& folder,
+std::optional<std::string> QtUi::ChooseOpenFile(const std::string& title, const std::string& folder,
                                                 const std::string& filter) {
   if (scripted_) return NextInput(title);
-  return FromDialog(QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(title),
-                                                 Q(folder), QtFilter(filter)));
+  return FromDialog(QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(title), Q(folder),
+                                                 QtFilter(filter)));
 }
 
 std::optional<std::string> QtUi::ChooseSaveFile(const std::string& title,
@@ -118,8 +117,7 @@ std::optional<std::string> QtUi::ChooseSaveFile(const std::string& title,
                                                  Q(suggested), QtFilter(filter)));
 }
 
-std::optional<std::string> QtUi::ChooseFolder(const std::string& title,
-                                              const std::string& folder) {
+std::optional<std::string> QtUi::ChooseFolder(const std::string& title, const std::string& folder) {
   if (scripted_) return NextInput(title);
   return FromDialog(
       QFileDialog::getExistingDirectory(QApplication::activeWindow(), Q(title), Q(folder)));

@@ -39,8 +39,7 @@ class QtUi : public Ui {
                                    const std::string& initial) override;
   std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& folder,
                                             const std::string& filter) override;
-  std::optional<std::string> ChooseSaveFile(const std::string& title,
-                                            const std::string& suggested,
+  std::optional<std::string> ChooseSaveFile(const std::string& title, const std::string& suggested,
                                             const std::string& filter) override;
   std::optional<std::string> ChooseFolder(const std::string& title,
                                           const std::string& folder) override;

@@ -10,10 +10,14 @@ namespace {
 // The screens that exist; each later screen adds its line here.
 MainScreen* CreateScreen(Shell& shell, ScreenId id) {
   switch (id) {
-    case ScreenId::kMainMenu: return new FrmMainMenu(shell);
-    case ScreenId::kEventList: return new FrmEventList(shell);
-    case ScreenId::kEventMenu: return new FrmEventMenu(shell);
-    default: return nullptr;
+    case ScreenId::kMainMenu:
+      return new FrmMainMenu(shell);
+    case ScreenId::kEventList:
+      return new FrmEventList(shell);
+    case ScreenId::kEventMenu:
+      return new FrmEventMenu(shell);
+    default:
+      return nullptr;
   }
 }
 

@@ -1,9 +1,10 @@
 // The external-launch command line: event=NAME session=NUMBER bos=FOLDER.
+#include "app/bos.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/bos.h"
 #include "support/test_workspace.h"
 
 namespace swiss {
@@ -55,33 +56,68 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BosCase{"Empty", "", {}, true, false, {}},
         BosCase{"Complete", "EVENT=Club SESSION=3 BOS={dir}/Bos", {}, true, true, {}, "club", 3},
-        BosCase{"OnlyEventAndSessionYes", "event=club session=1", {{kMissing, kAnswerYes}},
-                true, false, {}},
-        BosCase{"OnlyEventAndSessionNo", "event=club session=1", {{kMissing, kAnswerNo}},
-                false, false, {}},
-        BosCase{"TextBeforeFirstKey", "go event=club session=1 bos={dir}/Bos",
-                {{kMissing, kAnswerYes}}, true, false, {}},
-        BosCase{"KeyTwice", "event=club session=1 bos={dir}/Bos session=2",
-                {{kMissing, kAnswerYes}}, true, false, {}},
-        BosCase{"NonNumericSession", "event=club session=two bos={dir}/Bos", {}, true, false,
+        BosCase{"OnlyEventAndSessionYes",
+                "event=club session=1",
+                {{kMissing, kAnswerYes}},
+                true,
+                false,
+                {}},
+        BosCase{"OnlyEventAndSessionNo",
+                "event=club session=1",
+                {{kMissing, kAnswerNo}},
+                false,
+                false,
+                {}},
+        BosCase{"TextBeforeFirstKey",
+                "go event=club session=1 bos={dir}/Bos",
+                {{kMissing, kAnswerYes}},
+                true,
+                false,
+                {}},
+        BosCase{"KeyTwice",
+                "event=club session=1 bos={dir}/Bos session=2",
+                {{kMissing, kAnswerYes}},
+                true,
+                false,
+                {}},
+        BosCase{"NonNumericSession",
+                "event=club session=two bos={dir}/Bos",
+                {},
+                true,
+                false,
                 {"NonNumeric Session specified?"}},
-        BosCase{"UnknownPart", "#Extra event=club session=4", {}, true, true,
-                {"Invalid argument: extra"}, "club", 4},
-        BosCase{"FolderCreatedOnYes", "event=New session=1 bos={dir}/Bos",
+        BosCase{"UnknownPart",
+                "#Extra event=club session=4",
+                {},
+                true,
+                true,
+                {"Invalid argument: extra"},
+                "club",
+                4},
+        BosCase{"FolderCreatedOnYes",
+                "event=New session=1 bos={dir}/Bos",
                 {{"Folder {dir}/Bos/new/Data does not exist - Create it now ?", kAnswerYes}},
-                true, true, {}, "new", 1},
-        BosCase{"FolderLeftOnNo", "event=Other session=1 bos={dir}/Bos",
+                true,
+                true,
+                {},
+                "new",
+                1},
+        BosCase{"FolderLeftOnNo",
+                "event=Other session=1 bos={dir}/Bos",
                 {{"Folder {dir}/Bos/other/Data does not exist - Create it now ?", kAnswerNo}},
-                true, true, {}, "other", 1}),
+                true,
+                true,
+                {},
+                "other",
+                1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BosTest, FolderKeepsItsCaseAndIsCreatedOnYes) {
   TestWorkspace t(false);
   const std::string folder = t.dir().str() + "/Mixed Case";
-  t.ui().Expect("Folder " + folder + "/my event/Data does not exist - Create it now ?",
-                kAnswerYes);
-  ASSERT_TRUE(BOSInitialise(t.ws(), JoinCommandLine({"event=My Event", "session=2",
-                                                      "bos=" + folder})));
+  t.ui().Expect("Folder " + folder + "/my event/Data does not exist - Create it now ?", kAnswerYes);
+  ASSERT_TRUE(
+      BOSInitialise(t.ws(), JoinCommandLine({"event=My Event", "session=2", "bos=" + folder})));
   EXPECT_EQ(t.ws().startup.BOSFolder, folder);
   EXPECT_TRUE(fs::is_directory(folder + "/my event/Data"));
 }

@@ -1,9 +1,10 @@
 // The national event-code lists and the downloaded Scottish list.
+#include "app/event_codes.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "app/event_codes.h"
 #include "support/test_workspace.h"
 
 namespace swiss {

@@ -1,7 +1,8 @@
 // The menus: the event menu's enabling rules and the main menu's buttons and backup check.
+#include "app/event_menu.h"
+
 #include <gtest/gtest.h>
 
-#include "app/event_menu.h"
 #include "store/records.h"
 #include "support/test_workspace.h"
 
@@ -31,12 +32,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EventMenuRulesTest,
     ::testing::Values(
         MenuCase{"Created", kKindCreated, 0, {"cmdDetails", "cmdLineup", "cmdExitEvent"}},
-        MenuCase{"Component", kKindComponent, 0,
+        MenuCase{"Component",
+                 kKindComponent,
+                 0,
                  {"cmdDetails", "cmdNames", "cmdLineup", "cmdExitEvent"}},
-        MenuCase{"MultiSectionBoards", kKindMultiSection, 0,
-                 {"cmdDetails", "cmdNames", "cmdLineup", "cmdAssign", "cmdScores",
-                  "cmdBridgeUnit", "cmdProperties", "cmdReports", "cmdExitEvent"}},
-        MenuCase{"MultiSessionMatchVPs", kKindMultiSession, 2,
+        MenuCase{"MultiSectionBoards",
+                 kKindMultiSection,
+                 0,
+                 {"cmdDetails", "cmdNames", "cmdLineup", "cmdAssign", "cmdScores", "cmdBridgeUnit",
+                  "cmdProperties", "cmdReports", "cmdExitEvent"}},
+        MenuCase{"MultiSessionMatchVPs",
+                 kKindMultiSession,
+                 2,
                  {"cmdDetails", "cmdNames", "cmdLineup", "cmdAssign", "cmdMatchResults",
                   "cmdProperties", "cmdReports", "cmdExitEvent"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,11 +1,12 @@
 // CommonInitialise: the shared start-up state, the data-file reset rule and its messages.
+#include "app/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "app/startup.h"
 #include "store/data_files.h"
 #include "store/lifecycle.h"
 #include "support/test_workspace.h"
@@ -99,16 +100,18 @@ TEST_F(StartupTest, OneMissingDataFileResetsAllFourAndSaysSo) {
   ASSERT_TRUE(Initialise());
 
   ASSERT_EQ(t.ui().messages().size(), 1u);
-  EXPECT_EQ(t.ui().LastMessage(),
-            "Data File " + data + "/gone/N.dat no longer exists. \r\n\r\n"
-            "All Data Files will be reset to their default names in " + data +
-            "\r\nYou can change them by using Change Data Files button (Administration screen)");
+  EXPECT_EQ(
+      t.ui().LastMessage(),
+      "Data File " + data +
+          "/gone/N.dat no longer exists. \r\n\r\n"
+          "All Data Files will be reset to their default names in " +
+          data +
+          "\r\nYou can change them by using Change Data Files button (Administration screen)");
   const auto& st = t.ws().startup;
-  const std::pair<const char*, std::string> expected[] = {
-      {"EventsFile", st.EventsFilePath},
-      {"BoardsFile", st.BoardsFilePath},
-      {"ContractsFile", st.ContractsFilePath},
-      {"NamesFile", st.NamesFilePath}};
+  const std::pair<const char*, std::string> expected[] = {{"EventsFile", st.EventsFilePath},
+                                                          {"BoardsFile", st.BoardsFilePath},
+                                                          {"ContractsFile", st.ContractsFilePath},
+                                                          {"NamesFile", st.NamesFilePath}};
   EXPECT_EQ(st.EventsFilePath, data + "/STEvents.dat");
   EXPECT_EQ(st.ContractsFilePath, data + "/STContracts.dat");
   for (const auto& [key, path] : expected) {
@@ -127,8 +130,8 @@ TEST_F(StartupTest, MissingPlayerDatabaseIsResetToAnEmptyDefault) {
   const std::string def = data + "/STMembers.dat";
   EXPECT_EQ(t.ui().LastMessage(),
             "Player Database /no/such/M.dat no longer exists. \r\n\r\n"
-            "It will be reset to the default " + def +
-            "\r\nYou can change it using Change Database on Player Database screen");
+            "It will be reset to the default " +
+                def + "\r\nYou can change it using Change Database on Player Database screen");
   EXPECT_EQ(t.ws().startup.MembersFilePath, def);
   EXPECT_EQ(t.settings().Get(data, "Members", "MembersFile"), def);
   EXPECT_TRUE(fs::exists(def));

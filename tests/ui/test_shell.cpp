@@ -123,8 +123,8 @@ class ShellTest : public QObject {
     auto* menu = qobject_cast<FrmMainMenu*>(program.shell().current());
     QVERIFY(menu);
     QCOMPARE(ButtonsTopToBottom(menu),
-             QStringList({"cmdScorer", "cmdUpdateMembership", "cmdImportEvent",
-                          "cmdMasterpoints", "cmdAdmin", "cmdExit"}));
+             QStringList({"cmdScorer", "cmdUpdateMembership", "cmdImportEvent", "cmdMasterpoints",
+                          "cmdAdmin", "cmdExit"}));
     QVERIFY(menu->windowTitle().contains(". For support, please Email "));
     Shot(menu, "main_menu");
 
@@ -230,9 +230,9 @@ class ShellTest : public QObject {
                                << QStringList{"cmdDetails", "cmdNames", "cmdLineup",
                                               "cmdExitEvent"};
     QTest::newRow("control") << int(kKindMultiSection) << 0
-                             << QStringList{"cmdDetails", "cmdNames", "cmdLineup", "cmdAssign",
-                                            "cmdScores", "cmdBridgeUnit", "cmdProperties",
-                                            "cmdReports", "cmdExitEvent"};
+                             << QStringList{"cmdDetails",    "cmdNames",   "cmdLineup",
+                                            "cmdAssign",     "cmdScores",  "cmdBridgeUnit",
+                                            "cmdProperties", "cmdReports", "cmdExitEvent"};
   }
 
   void EventMenuEnablesByTheEventsState() {
