@@ -76,7 +76,7 @@ TEST_F(MatchScoringTest, BoardResultsOfEveryTableAndTablesScored) {
   Match(1, 2, 1, 3, 4);
   Match(3, 1, 1, 13, 14);
   Scores(1, 1, 1, 420, -50);  // home +470: 10 IMPs
-  Scores(1, 1, 2, 620, 620);  // the same contract made at both tables... by opposite sides
+  Scores(1, 1, 2, 620, 620);  // the same result at both tables: flat
   Scores(3, 1, 1, -100, 1);   // other table unscored
   SetBoardIMPs(ws, 1);
 
@@ -95,7 +95,7 @@ TEST_F(MatchScoringTest, BoardResultsOfEveryTableAndTablesScored) {
 TEST_F(MatchScoringTest, SevenOfEightBoardsScoredWithAndWithoutOmitUnfinished) {
   Match(1, 1, 1, 1, 2);
   Scores(1, 1, 1, 420, -50);  // 10 IMPs to the home team
-  for (int b = 2; b <= 7; ++b) Scores(1, b, 1, 140, -140);
+  for (int b = 2; b <= 7; ++b) Scores(1, b, 1, 140, 140);
   ScoreRound(1);
 
   MatchValues v = SetMatchVPs(ws, 1, 1, 1);
@@ -126,7 +126,7 @@ TEST_F(MatchScoringTest, SevenOfEightBoardsScoredWithAndWithoutOmitUnfinished) {
 
 TEST_F(MatchScoringTest, ArtificialAgainstUnscoredIsNotPlayedAndLeavesTheMatchUnfinished) {
   Match(1, 1, 1, 1, 2);
-  for (int b = 2; b <= 8; ++b) Scores(1, b, 1, 140, -140);
+  for (int b = 2; b <= 8; ++b) Scores(1, b, 1, 140, 140);
   Scores(1, 1, 1, 16040, 1);
   ScoreRound(1);
   EXPECT_TRUE(m().BoardImps(2)(1, 1).NotPlayed());
@@ -140,7 +140,7 @@ TEST_F(MatchScoringTest, ArtificialAgainstUnscoredIsNotPlayedAndLeavesTheMatchUn
 
 TEST_F(MatchScoringTest, ArrowSwitchedBoardCountsForTheTeamsThatSatThere) {
   Match(1, 1, 1, 1, 2);
-  for (int b = 1; b <= 8; ++b) Scores(1, b, 1, 140, -140);
+  for (int b = 1; b <= 8; ++b) Scores(1, b, 1, 140, 140);
   // Board 2: team 2 sat NS in the primary section and team 1 NS in the mirror.
   ws.image.Boards(2).Cell(2, 1) = BoardCell{2, 1, 0};
   ws.image.Boards(3).Cell(2, 1) = BoardCell{1, 2, 0};
@@ -173,7 +173,7 @@ TEST_F(MatchScoringTest, WeightedScoresNeedNotMirror) {
   slot.Entries(1) = SplitEntry{100, 0, 420, "NS"};
   slot.Entries(2) = SplitEntry{100, 0, -100, "EW"};
   Scores(1, 1, 1, 8001, -420);
-  for (int b = 2; b <= 8; ++b) Scores(1, b, 1, 140, -140);
+  for (int b = 2; b <= 8; ++b) Scores(1, b, 1, 140, 140);
   ScoreRound(1);
   EXPECT_EQ(m().BoardImps(2)(1, 1).home, 14);  // Imps(840)
   EXPECT_EQ(m().BoardImps(2)(1, 1).away, -8);  // -Imps(320)
@@ -187,7 +187,7 @@ TEST_F(MatchScoringTest, LongTripleCreditsTheAwayTeamInTheNextRound) {
   Sec(1).TripleFirstTable(3) = 4;
   Sec(1).TripleKind(3) = 1;
   Match(1, 4, 3, 7, 8);
-  for (int b = 17; b <= 24; ++b) Scores(1, b, 4, 140, -140);
+  for (int b = 17; b <= 24; ++b) Scores(1, b, 4, 140, 140);
   Scores(1, 17, 4, 420, -50);
   ScoreRound(3);
   MatchValues v = SetMatchVPs(ws, 1, 4, 3);
@@ -203,8 +203,8 @@ TEST_F(MatchScoringTest, ShortTripleAddsBothShortMatchesOfTheRound) {
   Match(1, 4, 3, 7, 8, 4);
   Match(1, 5, 3, 9, 7, 4);
   for (int b = 17; b <= 20; ++b) {
-    Scores(1, b, 4, 140, -140);
-    Scores(1, b, 5, 140, -140);
+    Scores(1, b, 4, 140, 140);
+    Scores(1, b, 5, 140, 140);
   }
   Scores(1, 17, 4, 420, -50);  // team 7 +10 against team 8
   Scores(1, 18, 5, -420, 50);  // team 7 (away at table 5) +10 against team 9
@@ -237,8 +237,8 @@ TEST_F(MatchScoringTest, AdjustmentAppliesOnlyWhenItsTableIsRecomputed) {
   Match(1, 4, 2, 7, 8);
   Match(1, 5, 2, 9, 10);
   for (int b = 9; b <= 16; ++b) {
-    Scores(1, b, 4, 140, -140);
-    Scores(1, b, 5, 140, -140);
+    Scores(1, b, 4, 140, 140);
+    Scores(1, b, 5, 140, 140);
   }
   Sec(1).MatchAdjusts(3) = MatchAdjust{kTrue, 5, 2, 2.0f, -1.5f};
   ScoreRound(2);
@@ -259,7 +259,7 @@ TEST_F(MatchScoringTest, AdjustmentAppliesOnlyWhenItsTableIsRecomputed) {
 TEST_F(MatchScoringTest, PointABoardUsesTheBoardPointTotals) {
   ws.image.Event(kControl).ScoringMethod = 1;
   Match(1, 1, 1, 1, 2);
-  for (int b = 1; b <= 8; ++b) Scores(1, b, 1, 140, -140);
+  for (int b = 1; b <= 8; ++b) Scores(1, b, 1, 140, 140);
   Scores(1, 1, 1, 150, -140);  // a 10-point win
   ScoreRound(1);
   MatchValues v = SetMatchVPs(ws, 1, 1, 1);
@@ -270,7 +270,7 @@ TEST_F(MatchScoringTest, PointABoardUsesTheBoardPointTotals) {
 
 TEST_F(MatchScoringTest, MissingTeamOnABoardStopsTheComputation) {
   Match(1, 1, 1, 1, 2);
-  for (int b = 1; b <= 8; ++b) Scores(1, b, 1, 140, -140);
+  for (int b = 1; b <= 8; ++b) Scores(1, b, 1, 140, 140);
   ws.image.Boards(2).Cell(3, 1) = BoardCell{};
   ScoreRound(1);
   m().RoundVPs(1, 1) = 5;
@@ -289,7 +289,7 @@ TEST_F(MatchScoringTest, LongTripleInTheLastRoundIsReportedNotWrittenPastTheTabl
   for (int b = 57; b <= 64; ++b) {
     ws.image.Boards(2).Cell(b, 1) = BoardCell{1, 2, 0};
     ws.image.Boards(3).Cell(b, 1) = BoardCell{2, 1, 0};
-    Scores(1, b, 1, 140, -140);
+    Scores(1, b, 1, 140, 140);
   }
   for (int b = 57; b <= 64; ++b) SetBoardIMPs(ws, b);
   SetMatchVPs(ws, 1, 1, 20);
