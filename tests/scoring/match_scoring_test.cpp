@@ -170,8 +170,8 @@ TEST_F(MatchScoringTest, WeightedScoresNeedNotMirror) {
   slot.InUse = kTrue;
   slot.Board = 1;
   slot.Table = 1;
-  slot.Entries(1) = SplitEntry{100, 0, 420, "NS"};
-  slot.Entries(2) = SplitEntry{100, 0, -100, "EW"};
+  slot.Entries(1) = SplitEntry{100, 0, 420, FixedText<4>("NS")};
+  slot.Entries(2) = SplitEntry{100, 0, -100, FixedText<4>("EW")};
   Scores(1, 1, 1, 8001, -420);
   for (int b = 2; b <= 8; ++b) Scores(1, b, 1, 140, 140);
   ScoreRound(1);
