@@ -175,10 +175,10 @@ TEST_F(MatchScoringTest, WeightedScoresNeedNotMirror) {
   Scores(1, 1, 1, 8001, -420);
   for (int b = 2; b <= 8; ++b) Scores(1, b, 1, 140, 140);
   ScoreRound(1);
-  EXPECT_EQ(m().BoardImps(2)(1, 1).home, 14);  // Imps(840)
+  EXPECT_EQ(m().BoardImps(2)(1, 1).home, 13);  // Imps(840)
   EXPECT_EQ(m().BoardImps(2)(1, 1).away, -8);  // -Imps(320)
   MatchValues v = SetMatchVPs(ws, 1, 1, 1);
-  EXPECT_EQ(v.home, Vps(14));
+  EXPECT_EQ(v.home, Vps(13));
   EXPECT_EQ(v.away, Vps(-8));
   EXPECT_NE(v.home + v.away, 20);
 }
