@@ -1,8 +1,11 @@
 #include "scoring/adjustments_model.h"
 
+#include "scoring/table_score.h"
+
 namespace swiss {
 
-ScoreAdjustmentsModel::ScoreAdjustmentsModel(Workspace& ws) : ws_(ws) {
+ScoreAdjustmentsModel::ScoreAdjustmentsModel(Workspace& ws)
+    : legal([](int score, int board) { return Legal(score, board, false); }), ws_(ws) {
   adjust_list = AdjustListTexts(max_);
 }
 

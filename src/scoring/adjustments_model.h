@@ -43,7 +43,7 @@ class ScoreAdjustmentsModel {
 
   // Called after the section record changed; the screen saves the event and redraws the card.
   std::function<void()> on_changed;
-  // Legality of a component score on a board; the score-entry screen supplies the bridge rule.
+  // Legality of a component score on a board: the bridge rule, vulnerability respected.
   ScoreLegality legal;
 
   int max() const { return max_; }

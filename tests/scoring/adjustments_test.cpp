@@ -187,7 +187,6 @@ TEST(AdjustmentsModel, StoresForTheDisplayedTableAndReportsTheChange) {
   ScoreAdjustmentsModel model(ws);
   int changes = 0;
   model.on_changed = [&] { ++changes; };
-  model.legal = AnyScore;
   EXPECT_FALSE(model.SetScale(0, 12));
   EXPECT_EQ(tw.ui().LastMessage(), "Unrecognised VP Scale?");
   EXPECT_TRUE(model.SetScale(0, 5));
@@ -205,8 +204,11 @@ TEST(AdjustmentsModel, StoresForTheDisplayedTableAndReportsTheChange) {
   EXPECT_EQ(model.lists.cboNSAdjust, "3");
   EXPECT_EQ(model.lists.cboEWAdjust, "0");
 
-  model.box = Box({{"100", "420", "Both"}});
-  EXPECT_EQ(model.StoreWeightedScore(2).code, "8001");
+  // The bridge rule by default: East-West cannot score 620 on board 2.
+  model.box = Box({{"50", "-620", "Both"}, {"50", "420", "Both"}});
+  EXPECT_EQ(model.StoreWeightedScore(2).error, "Illegal Score");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(model.StoreWeightedScore(3).code, "8001");
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(ws.image.Event(3).SplitSlots(1).Table, 5);
 }
