@@ -68,6 +68,10 @@ class LargestEvent {
     ws_.CurrentEvent = kControl;
   }
   Workspace& ws() { return ws_; }
+  // A scoring fault shows a message; the figures are then meaningless.
+  void Check(benchmark::State& state) const {
+    if (!ui_.messages().empty()) state.SkipWithError(ui_.LastMessage().c_str());
+  }
 
  private:
   ScriptedUi ui_;
@@ -84,6 +88,7 @@ LargestEvent& Event() {
 void BM_SetBoardIMPs_OneBoard(benchmark::State& state) {
   Workspace& ws = Event().ws();
   for (auto _ : state) SetBoardIMPs(ws, 31);
+  Event().Check(state);
 }
 BENCHMARK(BM_SetBoardIMPs_OneBoard);
 
@@ -91,6 +96,7 @@ void BM_SetMatchVPs_OneTable(benchmark::State& state) {
   Workspace& ws = Event().ws();
   for (int b = 28; b <= 30; ++b) SetBoardIMPs(ws, b);
   for (auto _ : state) benchmark::DoNotOptimize(SetMatchVPs(ws, 5, 25, 10));
+  Event().Check(state);
 }
 BENCHMARK(BM_SetMatchVPs_OneTable);
 
@@ -100,6 +106,7 @@ void BM_RescoreTableAfterEntry(benchmark::State& state) {
     for (int b = 28; b <= 30; ++b) SetBoardIMPs(ws, b);
     benchmark::DoNotOptimize(SetMatchVPs(ws, 5, 25, 10));
   }
+  Event().Check(state);
 }
 BENCHMARK(BM_RescoreTableAfterEntry);
 
@@ -111,6 +118,7 @@ void BM_ScoreRound_AllBoards(benchmark::State& state) {
       for (int t = 1; t <= kTables; ++t) benchmark::DoNotOptimize(SetMatchVPs(ws, s, t, 10));
     }
   }
+  Event().Check(state);
 }
 BENCHMARK(BM_ScoreRound_AllBoards);
 

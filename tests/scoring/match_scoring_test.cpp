@@ -29,6 +29,7 @@ class MatchScoringTest : public ::testing::Test {
       sec.EventKind = kKindComponent;
       sec.TeamSlots = kTables;
       sec.BoardSet = kBoardSet;
+      sec.FirstRound = 1;
       sec.MatchScoreX100.Fill(kNoMatchScore);
       for (auto& cell : ws.image.Contracts(Slot(i)).Cells.v) cell.Score = kUnscored;
     }
@@ -266,6 +267,26 @@ TEST_F(MatchScoringTest, PointABoardUsesTheBoardPointTotals) {
   EXPECT_EQ(v.home, 9);
   EXPECT_EQ(v.away, 7);
   EXPECT_EQ(m().RoundVPs(1, 1), 9);
+}
+
+TEST_F(MatchScoringTest, CrossImpsMethodFillsCrossImpsAndCountsComparedBoards) {
+  ws.image.Event(kControl).ScoringMethod = 2;
+  int built = 0;
+  m().board_lists = [&](Workspace&) {
+    ++built;
+    return BoardResultLists(kMaxBoards + 1);
+  };
+  Match(1, 1, 1, 1, 2);
+  Scores(1, 1, 1, 16040, 140);  // an artificial score gives its own cross-IMPs
+  ScoreRound(1);                // boards 2..8 unscored
+  EXPECT_EQ(built, 8);
+  EXPECT_EQ(m().BoardImps(2)(1, 1).home, 2);
+  EXPECT_EQ(m().CrossImps(2)(1, 1).home, 2);
+  EXPECT_EQ(m().CrossImps(2)(1, 1).away, -2);
+  MatchValues v = SetMatchVPs(ws, 1, 1, 1);
+  EXPECT_EQ(m().RoundCrossBoards(1, 1), 1);
+  EXPECT_EQ(m().RoundImps(1, 1), 2);
+  EXPECT_EQ(v.home, 0);  // no VPs under the cross-IMP method
 }
 
 TEST_F(MatchScoringTest, MissingTeamOnABoardStopsTheComputation) {
