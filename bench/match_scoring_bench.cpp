@@ -5,9 +5,9 @@
 //   RescoreTableAfterEntry     what the score screen does after one entry: the board results of
 //                              the table's 3 boards, then its match
 //   ScoreRound/AllBoards       every board of a round, then every match of the round
-#include <random>
-
 #include <benchmark/benchmark.h>
+
+#include <random>
 
 #include "app/scripted_ui.h"
 #include "app/settings_store.h"
@@ -25,8 +25,8 @@ constexpr int kBoardSet = 3;
 
 class LargestEvent {
  public:
-  explicit LargestEvent(unsigned seed = 2026) : settings_("/nonexistent/bench-settings.ini"),
-                                                 ws_(ui_, settings_, clock_) {
+  explicit LargestEvent(unsigned seed = 2026)
+      : settings_("/nonexistent/bench-settings.ini"), ws_(ui_, settings_, clock_) {
     std::mt19937 gen(seed);
     const int16_t scores[] = {-1430, -650, -620, -200, -100, -50, 0,   50,  90,
                               110,   140,  170,  420,  450,  620, 650, 1430};

@@ -1,9 +1,9 @@
 #include "scoring/adjustments.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdlib>
-
-#include <fmt/format.h>
 
 #include "app/text.h"
 

@@ -210,8 +210,8 @@ MatchValues SetMatchVPs(Workspace& ws, int section, int table, int round) {
       } else if (method == 0) {
         // Each team from its own total: weighted scores need not mirror.
         auto vps = [&](int team) {
-          auto split = ImpsToVPs(control, std::floor(m.RoundImps(round, team)), boards,
-                                 short_triple);
+          auto split =
+              ImpsToVPs(control, std::floor(m.RoundImps(round, team)), boards, short_triple);
           return split ? split->vps : 0.0f;
         };
         shown.home = vps(h);

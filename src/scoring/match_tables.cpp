@@ -26,8 +26,8 @@ void TeamBoardScores::Set(int away, int home, int board, int16_t score) {
       return;
     }
   }
-  b.entries.push_back(Entry{static_cast<int16_t>(home), static_cast<int16_t>(away), score,
-                            b.head[home]});
+  b.entries.push_back(
+      Entry{static_cast<int16_t>(home), static_cast<int16_t>(away), score, b.head[home]});
   b.head[home] = static_cast<int32_t>(b.entries.size() - 1);
 }
 

@@ -114,14 +114,14 @@ struct MatchTables {
   BoardImpsTable& CrossImps(int slot) { return Slot(cross_imps_, slot); }
 
   TeamBoardScores TeamBoardScore;
-  RoundTeamTable<float> RoundImps;    // IMP (or board-point) total of the round's match(es)
-  TeamTeamTable MatchImps;            // (team, opponent): the team's IMPs against that opponent
-  RoundTeamTable<float> RoundVPs;     // the team's VPs (or points) for the round
-  TeamTeamTable MatchVPs;             // (team, opponent): VPs against that opponent, adjusted
-  RoundTeamTable<int> RoundBoards;    // scored boards of the team in the round
+  RoundTeamTable<float> RoundImps;  // IMP (or board-point) total of the round's match(es)
+  TeamTeamTable MatchImps;          // (team, opponent): the team's IMPs against that opponent
+  RoundTeamTable<float> RoundVPs;   // the team's VPs (or points) for the round
+  TeamTeamTable MatchVPs;           // (team, opponent): VPs against that opponent, adjusted
+  RoundTeamTable<int> RoundBoards;  // scored boards of the team in the round
   std::array<int, kMaxTeams + 1> BoardsPlayed{};  // [team]: scored boards, all rounds
-  RoundTeamTable<int> RoundCrossBoards;  // boards compared under the cross-IMP method
-  RoundTeamTable<int> MatchUnfinished;   // -1: the match was left out as unfinished
+  RoundTeamTable<int> RoundCrossBoards;           // boards compared under the cross-IMP method
+  RoundTeamTable<int> MatchUnfinished;            // -1: the match was left out as unfinished
 
   // "Ranks / Omit Unfinished Matches": in force only while the ranking report computes.
   bool omit_unfinished = false;

@@ -32,8 +32,8 @@ std::vector<AssignedScore> CollectAssigned(Workspace& ws, int slot, int low, int
     for (int c = 1; c <= kSplitComponents; ++c) {
       const SplitEntry& e = s.Entries(c);
       if (e.Weight == 0) continue;
-      a.components.push_back(std::to_string(e.Weight) + "% " + "Score = " +
-                             std::to_string(e.Score) + " to " + e.Side.Get());
+      a.components.push_back(std::to_string(e.Weight) + "% " +
+                             "Score = " + std::to_string(e.Score) + " to " + e.Side.Get());
     }
     list.push_back(std::move(a));
   }

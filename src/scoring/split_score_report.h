@@ -8,8 +8,7 @@ namespace swiss {
 
 // Writes every weighted score of component `slot` whose board lies in low..high (stored
 // indexes): text lines, or HTML rows in a table of their own. Writes nothing when there is none.
-void PrintAssignedScores(Workspace& ws, ReportWriter& out, int slot, int low_board,
-                         int high_board);
+void PrintAssignedScores(Workspace& ws, ReportWriter& out, int slot, int low_board, int high_board);
 void PrintAssignedScoresHTM(Workspace& ws, ReportWriter& out, int slot, int low_board,
                             int high_board);
 

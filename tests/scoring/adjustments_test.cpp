@@ -1,10 +1,11 @@
 // Match adjustments and weighted scores kept in a section record.
-#include <fstream>
-#include <sstream>
+#include "scoring/adjustments.h"
 
 #include <gtest/gtest.h>
 
-#include "scoring/adjustments.h"
+#include <fstream>
+#include <sstream>
+
 #include "scoring/adjustments_model.h"
 #include "scoring/split_score_report.h"
 #include "support/test_workspace.h"
@@ -88,8 +89,8 @@ TEST(WeightedScores, SixthInSectionIsRefusedButReplacingReusesTheSlot) {
 TEST(WeightedScores, ShowFillsTheBoxAndDeleteFreesTheSlot) {
   testing::TestWorkspace tw(false);
   EventRecord sec;
-  SplitScoreSet(sec, Box({{"60", "420", "NS"}, {"40", "-50", "Both"}, {"60", "420", "EW"}}), 3,
-                7, AnyScore);
+  SplitScoreSet(sec, Box({{"60", "420", "NS"}, {"40", "-50", "Both"}, {"60", "420", "EW"}}), 3, 7,
+                AnyScore);
   WeightedScoresBox box;
   ASSERT_TRUE(SplitScoreShow(tw.ui(), sec, 3, 7, box));
   EXPECT_EQ(box[0].cboPercent, "60");
@@ -225,8 +226,8 @@ TEST(AssignedScoresReport, ListsTheWeightedScoresOfTheBoardsInRange) {
   Workspace& ws = tw.ws();
   EventRecord& sec = ws.image.Event(2);
   ws.image.Boards(2).Cell(3, 7) = BoardCell{5, 12, 0};
-  SplitScoreSet(sec, Box({{"60", "420", "NS"}, {"40", "-50", "Both"}, {"60", "420", "EW"}}), 3,
-                7, AnyScore);
+  SplitScoreSet(sec, Box({{"60", "420", "NS"}, {"40", "-50", "Both"}, {"60", "420", "EW"}}), 3, 7,
+                AnyScore);
   SplitScoreSet(sec, Box({{"100", "110", "Both"}}), 9, 1, AnyScore);  // out of range
 
   std::string text = (tw.dir().path() / "a.txt").string();

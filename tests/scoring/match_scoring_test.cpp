@@ -1,8 +1,9 @@
 // Match scoring of a round over a small event built in memory: a control event with two
 // sections (components 2/3 and 4/5), six tables each, eight boards per match.
+#include "scoring/match_scoring.h"
+
 #include <gtest/gtest.h>
 
-#include "scoring/match_scoring.h"
 #include "scoring/vp_scales.h"
 #include "support/test_workspace.h"
 
