@@ -53,8 +53,9 @@ TEST(EventListScreen, ShowsTheColumnsOfComponentsAndControlEvents) {
   Screen screen(ws);
   screen.Form_Load();
   ASSERT_EQ(Slots(screen), (std::vector<int>{1, 2, 3, 4, 5}));
-  const std::vector<std::string> first = {"  1", "Club Teams", "14/02/26", "1", "A", "7", "4",
-                                          "6",   "Im",         "0",        "Eb", "",  "",  "20260214"};
+  const std::vector<std::string> first = {"  1", "Club Teams", "14/02/26", "1",       "A",
+                                          "7",   "4",          "6",        "Im",      "0",
+                                          "Eb",  "",           "",         "20260214"};
   for (int c = 1; c <= Screen::kColumnCount; ++c) EXPECT_EQ(Cell(screen, 0, c), first[c - 1]) << c;
   EXPECT_EQ(Cell(screen, 1, Screen::kSc), "Pb");
   EXPECT_EQ(Cell(screen, 1, Screen::kTyp), "Uv");
