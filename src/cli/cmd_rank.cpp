@@ -2,7 +2,8 @@
 // through a round, one line per ranked entry in ranking order.
 //   teams:  PLACE|TEAM|SCORE|CARRY|TIEBREAK|WINS|DRAWS|IMPQ
 //   Butler: PLACE|TEAM/PLAYER|XIMPS|BOARDS|XIMPS_PER_BOARD (players with boards only)
-// PLACE carries "=" when the place is shared.
+// PLACE carries "=" when the place is shared. Teams 1..TeamCount are listed (missing teams last,
+// as the ranking places them).
 #include <fmt/format.h>
 
 #include <ostream>
@@ -36,8 +37,8 @@ std::string Place(const RankingTables& rt, int entry) {
   return std::to_string(place) + (rt.PlaceSize(place) >= 2 ? "=" : "");
 }
 
-void PrintTeams(const EventRecord& control, const RankingTables& rt, std::ostream& out) {
-  for (int p = 1; p <= control.TeamSlots; ++p) {
+void PrintTeams(int teams, const RankingTables& rt, std::ostream& out) {
+  for (int p = 1; p <= teams; ++p) {
     int team = rt.RankOrder(p);
     out << Place(rt, team) << '|' << team << '|' << TwoDecimals(rt.TeamScore(team)) << '|'
         << fmt::format("{}", rt.TeamCarry(team)) << '|' << TwoDecimals(rt.TieBreakPoints(team))
@@ -92,7 +93,10 @@ int Rank(CliContext& ctx, const RankArgs& args) {
     PrintPlayers(entries, rt, ctx.out);
   } else {
     ok = GetTotals(ws, 1, round, args.exclude_adjustments, true);
-    PrintTeams(control, rt, ctx.out);
+    // The team slots beyond TeamCount hold no team: rank the real teams only, as the ranking
+    // report does, so an empty slot never shares a place with a team.
+    ok = GetRanks(ws, 1, control.TeamCount) && ok;
+    PrintTeams(control.TeamCount, rt, ctx.out);
   }
   // A fault was shown (some step may report it without failing the whole computation).
   return ok && ctx.ui.messages().size() == shown ? kExitOk : kExitRefused;
