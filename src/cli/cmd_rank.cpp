@@ -62,7 +62,7 @@ void PrintPlayers(int entries, const RankingTables& rt, std::ostream& out) {
 
 int Rank(CliContext& ctx, const RankArgs& args) {
   Workspace& ws = ctx.ws;
-  LoadNewEvent(ws, args.slot);
+  if (!LoadNewEvent(ws, args.slot)) return kExitRefused;
   const EventRecord& control = ws.Current();
   if (control.SlotNumber == 0) {
     ws.ui.Message("Event " + std::to_string(args.slot) + " does not exist");
