@@ -105,9 +105,9 @@ bool RankTeams(Workspace& ws, RankingTables& rt, int low, int high) {
                   : static_cast<float>(static_cast<double>(rt.TeamScore(i)) + rt.TeamCarry(i));
     total[static_cast<size_t>(i)] = t;
     // One weighted sum: a large tie-break can outweigh a difference of one win.
-    key[static_cast<size_t>(i)] = static_cast<float>(
-        static_cast<double>(t) + rt.TieBreakPoints(i) / 100000.0 + rt.MatchWins(i) / 1000.0 +
-        rt.MatchDraws(i) / 2000.0);
+    key[static_cast<size_t>(i)] =
+        static_cast<float>(static_cast<double>(t) + rt.TieBreakPoints(i) / 100000.0 +
+                           rt.MatchWins(i) / 1000.0 + rt.MatchDraws(i) / 2000.0);
   }
   OrderByKey(rt, key, low, high);
   PlaceGroups(rt, total, low, high);

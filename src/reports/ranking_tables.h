@@ -94,18 +94,18 @@ class PlayerPartTable {
 // What a team does in one round, for the reports' "next round" columns and per-team lists. Only
 // the team's home matches are recorded here; each team is home somewhere in its section pair.
 struct TeamRound {
-  int Table = 0;            // table of the first match
-  int Opponent = 0;         // first opponent
-  int Component = 0;        // position in SectionSlots of the first match
-  std::string MatchSection; // section name of the first match
-  int Opponent2 = 0;        // second opponent (triples)
-  int Table2 = 0;           // table of the second match
-  int Component2 = 0;       // position in SectionSlots of the second match
-  std::string Section2;     // section name of the second match
-  int NextTripleTable = 0;  // the team's next table in a triple
-  int Section = 0;          // section number: the primary's position in SectionSlots
-  bool Triple = false;      // the team plays at the round's triple tables
-  std::string SectionName;  // section name of the component where the team was last home
+  int Table = 0;             // table of the first match
+  int Opponent = 0;          // first opponent
+  int Component = 0;         // position in SectionSlots of the first match
+  std::string MatchSection;  // section name of the first match
+  int Opponent2 = 0;         // second opponent (triples)
+  int Table2 = 0;            // table of the second match
+  int Component2 = 0;        // position in SectionSlots of the second match
+  std::string Section2;      // section name of the second match
+  int NextTripleTable = 0;   // the team's next table in a triple
+  int Section = 0;           // section number: the primary's position in SectionSlots
+  bool Triple = false;       // the team plays at the round's triple tables
+  std::string SectionName;   // section name of the component where the team was last home
 };
 
 // The two teams recorded under a table number for a round.
@@ -124,9 +124,9 @@ struct RankingTables {
   TeamArray<float> ImpQuotient;         // IMPs won / IMPs lost, to 2 decimals
   TeamArray<uint8_t> MatchWins;
   TeamArray<uint8_t> MatchDraws;
-  TeamArray<int> RankOrder;   // [position]: the team (or Butler entry) there
-  TeamArray<int> TeamPlace;   // [team]: first position of its tie group
-  TeamArray<int> PlaceSize;   // [position]: teams sharing the place starting there
+  TeamArray<int> RankOrder;            // [position]: the team (or Butler entry) there
+  TeamArray<int> TeamPlace;            // [team]: first position of its tie group
+  TeamArray<int> PlaceSize;            // [position]: teams sharing the place starting there
   RoundTeamTable<int> RankAfterRound;  // TeamPlace as it stood after the round
   RoundTeamTable<int> Opponent;        // first opponent per round
   RoundTeamTable<int> Opponent2;       // second opponent in a triple
@@ -143,9 +143,9 @@ struct RankingTables {
   // [round][global table number]: the pair seated there (index 0 unused).
   std::array<std::vector<TablePair>, kMaxRounds + 1> RoundTablePairs;
 
-  bool AdjustExists = false;     // some adjustment was taken (SetArrayAdjust)
-  bool CarryExists = false;      // some carry-forward was taken (SetArrayCarry)
-  bool SeatingComplete = true;   // every seat of every counted board is known (GetPairTotals)
+  bool AdjustExists = false;    // some adjustment was taken (SetArrayAdjust)
+  bool CarryExists = false;     // some carry-forward was taken (SetArrayCarry)
+  bool SeatingComplete = true;  // every seat of every counted board is known (GetPairTotals)
 };
 
 // The squad member (1..8, 0 = not recorded) in each seat (1..4 = N, S, E, W) at every board and

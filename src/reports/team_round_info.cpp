@@ -77,7 +77,8 @@ bool SetArrayTeam(Workspace& ws, int round) {
         if (primary) {
           int number = t + comp.FirstTable - 1;
           if (number < 1) ThrowSubscriptOutOfRange();
-          if (pairs.size() <= static_cast<size_t>(number)) pairs.resize(static_cast<size_t>(number) + 1);
+          if (pairs.size() <= static_cast<size_t>(number))
+            pairs.resize(static_cast<size_t>(number) + 1);
           pairs[static_cast<size_t>(number)] = TablePair{f, g};
         }
       }

@@ -224,8 +224,8 @@ bool GetRankVPs(Workspace& ws, int from_round, int at_round) {
       for (int j = 1; j <= last; ++j) {
         int o1 = rt.Opponent(j, k);
         if (o1 <= 0) continue;
-        points = static_cast<float>(static_cast<double>(points) + cum(last, o1) +
-                                    rt.TeamAdjust(o1));
+        points =
+            static_cast<float>(static_cast<double>(points) + cum(last, o1) + rt.TeamAdjust(o1));
         int o2 = rt.Opponent2(j, k);
         if (o2 > 0) {
           points = static_cast<float>(static_cast<double>(points) + cum(last, o2) / 2.0 -

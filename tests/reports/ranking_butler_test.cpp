@@ -81,8 +81,8 @@ TEST_F(ButlerTest, PlayersRankedByAverageWithBankersRounding) {
 
   std::vector<int> top;
   for (int p = 1; p <= 8; ++p) top.push_back(rt().RankOrder(p));
-  EXPECT_EQ(top, (std::vector<int>{Entry(2, 1), Entry(2, 2), Entry(1, 1), Entry(1, 2),
-                                   Entry(2, 3), Entry(2, 4), Entry(1, 3), Entry(1, 4)}));
+  EXPECT_EQ(top, (std::vector<int>{Entry(2, 1), Entry(2, 2), Entry(1, 1), Entry(1, 2), Entry(2, 3),
+                                   Entry(2, 4), Entry(1, 3), Entry(1, 4)}));
   EXPECT_EQ(rt().TeamPlace(Entry(2, 2)), 1);
   EXPECT_EQ(rt().PlaceSize(1), 2);
   EXPECT_EQ(rt().TeamPlace(Entry(1, 4)), 7);

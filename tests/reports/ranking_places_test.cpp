@@ -108,14 +108,12 @@ TEST_F(PlacesTest, DrawValueFollowsTheScale) {
     int method, scale, board_set;
     float draw;
   };
-  for (const Case& c : {Case{kScoringImpsToVPs, kScaleWBF, 3, 15},
-                        Case{kScoringImpsToVPs, kScaleACBL30, 3, 15},
-                        Case{kScoringImpsToVPs, kScaleIRL, 3, 15},
-                        Case{kScoringImpsToVPs, kScaleWBFContinuous, 3, 10},
-                        Case{kScoringImpsToVPs, kScaleHRA, 3, 10},
-                        Case{kScoringImpsToVPs, 8, 3, 0},
-                        Case{kScoringPointABoard, kScaleWBF, 7, 7},
-                        Case{kScoringButler, kScaleWBF, 7, 0}}) {
+  for (const Case& c :
+       {Case{kScoringImpsToVPs, kScaleWBF, 3, 15}, Case{kScoringImpsToVPs, kScaleACBL30, 3, 15},
+        Case{kScoringImpsToVPs, kScaleIRL, 3, 15},
+        Case{kScoringImpsToVPs, kScaleWBFContinuous, 3, 10},
+        Case{kScoringImpsToVPs, kScaleHRA, 3, 10}, Case{kScoringImpsToVPs, 8, 3, 0},
+        Case{kScoringPointABoard, kScaleWBF, 7, 7}, Case{kScoringButler, kScaleWBF, 7, 0}}) {
     EventRecord& c2 = ev_.control();
     c2.ScoringMethod = static_cast<uint8_t>(c.method);
     c2.VPScale = static_cast<uint8_t>(c.scale);
