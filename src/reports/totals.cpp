@@ -34,8 +34,8 @@ void CheckTeam(int team) {
 }
 
 // The combined team and player names are rebuilt before every ranking, as the reports print them
-// beside the totals. Hook for the names module's CombineNames (setup/names.h).
-void CombineTeamNames(Workspace& /*ws*/) {}
+// beside the totals. TODO: call CombineNames(ws) (setup/names.h) once the names module is in.
+void CombineNamesHook(Workspace& /*ws*/) {}
 
 // Puts back the full component list of a multi-session event when it goes, also on a fault.
 class FullListRestorer {
@@ -105,7 +105,7 @@ bool GetTotals(Workspace& ws, int low_round, int at_round, bool exclude_adjustme
     MatchTables& m = ws.Module<MatchTables>();
     m.RoundBoards.Clear();
     m.BoardsPlayed.fill(0);
-    CombineTeamNames(ws);
+    CombineNamesHook(ws);
     bool ok = SetArrayAdjust(ws, 1, exclude_adjustments);
     ok = SetArrayMissing(ws) && ok;
     if (IsMultiSession(ws.Current())) {
