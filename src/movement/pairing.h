@@ -65,7 +65,7 @@ struct AssignResult {
 // Pairs the section and writes its pairs and triple into `slots`. On failure the reason has been
 // shown through ui. May mark two sitters as having met when the director asks to reassign them.
 AssignResult Assign(Ui& ui, const SectionToPair& section, const AssignFlags& flags,
-                    DrawTables& tables, SlotTable& slots);
+                    DrawTables& tables, SlotTable& slot_table);
 
 // The pair search on teams already in ranking order (positions 0..m-1, m even): slot by slot,
 // the best free team takes the best later free team it may meet, backtracking when a slot finds

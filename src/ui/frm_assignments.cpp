@@ -115,6 +115,8 @@ FrmAssignments::FrmAssignments(AssignmentsScreen& model, QWidget* parent)
   al->addWidget(cboInRound_);
   msgAssigns_ = Grid("msgAssigns", {"Section - Table", "NS", "EW"});
   msgAssigns_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  msgAssigns_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  msgAssigns_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   msgAssigns_->setSelectionBehavior(QAbstractItemView::SelectItems);
   al->addWidget(msgAssigns_);
   auto* buttons = new QGridLayout;
@@ -283,7 +285,6 @@ void FrmAssignments::Refresh() {
     SetCell(msgAssigns_, r, 1, m.msgAssigns[r].ns, true);
     SetCell(msgAssigns_, r, 2, m.msgAssigns[r].ew, true);
   }
-  msgAssigns_->resizeColumnsToContents();
 
   lstPresent_->clear();
   for (const auto& line : m.lstPresent) lstPresent_->addItem(Q(line));

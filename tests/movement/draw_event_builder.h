@@ -148,8 +148,8 @@ class FixedRanking : public RankingSource {
     last_round = at_round;
     TeamRanking r;
     r.order = order;
-    const int slots = ws.Current().TeamSlots;
-    for (int t = 1; t <= slots; ++t) {
+    const int team_slots = ws.Current().TeamSlots;
+    for (int t = 1; t <= team_slots; ++t) {
       if (std::find(order.begin(), order.end(), t) == order.end()) r.order.push_back(t);
     }
     r.vps = vps;
