@@ -101,8 +101,9 @@ void Register(CLI::App& root, Action& chosen) {
   slots.clear();
 
   auto* events = root.add_subcommand(
-      "events", "List the events, one line per row of the event list: No|Event Name|Date|Sess|"
-                "Sect|Tb|Rd|Bpr|Sc|AtR|Typ|Upl|Components");
+      "events",
+      "List the events, one line per row of the event list: No|Event Name|Date|Sess|"
+      "Sect|Tb|Rd|Bpr|Sc|AtR|Typ|Upl|Components");
   events->callback([&chosen] { chosen = ListEvents; });
 
   CLI::App* event = EventCommand(root);

@@ -140,27 +140,40 @@ uint64_t RecordOffset(DataFile file, int slot) {
 // Reads record `slot` into buf (zero-filled past the end). Returns the bytes that were in the file.
 size_t ReadRecordBytes(const std::optional<FileHandle>& f, DataFile file, int slot, Bytes& buf) {
   size_t len = DataRecordLength(file);
-  buf.assign(len, 0);
-  if (!f) return 0;
-  return f->ReadAt(RecordOffset(file, slot), buf.data(), len);
+  buf.resize(len);
+  size_t got = f ? f->ReadAt(RecordOffset(file, slot), buf.data(), len) : 0;
+  std::fill(buf.begin() + static_cast<long>(got), buf.end(), uint8_t{0});
+  return got;
 }
 
 template <class F>
 void WithImageRecord(Workspace& ws, DataFile file, int slot, F&& f) {
   switch (file) {
-    case DataFile::kEvents: f(ws.image.Event(slot)); break;
-    case DataFile::kBoards: f(ws.image.Boards(slot)); break;
-    case DataFile::kContracts: f(ws.image.Contracts(slot)); break;
-    case DataFile::kNames: f(ws.image.Names(slot)); break;
+    case DataFile::kEvents:
+      f(ws.image.Event(slot));
+      break;
+    case DataFile::kBoards:
+      f(ws.image.Boards(slot));
+      break;
+    case DataFile::kContracts:
+      f(ws.image.Contracts(slot));
+      break;
+    case DataFile::kNames:
+      f(ws.image.Names(slot));
+      break;
   }
 }
 
 bool InImage(const Workspace& ws, DataFile file, int slot) {
   switch (file) {
-    case DataFile::kEvents: return ws.image.HasEvent(slot);
-    case DataFile::kBoards: return ws.image.HasBoards(slot);
-    case DataFile::kContracts: return ws.image.HasContracts(slot);
-    case DataFile::kNames: return ws.image.HasNames(slot);
+    case DataFile::kEvents:
+      return ws.image.HasEvent(slot);
+    case DataFile::kBoards:
+      return ws.image.HasBoards(slot);
+    case DataFile::kContracts:
+      return ws.image.HasContracts(slot);
+    case DataFile::kNames:
+      return ws.image.HasNames(slot);
   }
   return false;
 }
@@ -230,8 +243,9 @@ std::optional<std::vector<PendingWrite>> DecodeJournal(const Bytes& in) {
     if (file < 0 || file >= kDataFileCount || slot < 1 || slot > kMaxSlots) return std::nullopt;
     auto df = static_cast<DataFile>(file);
     if (len != DataRecordLength(df) || pos + len > body) return std::nullopt;
-    writes.push_back({df, slot, Bytes(in.begin() + static_cast<long>(pos),
-                                      in.begin() + static_cast<long>(pos + len))});
+    writes.push_back(
+        {df, slot,
+         Bytes(in.begin() + static_cast<long>(pos), in.begin() + static_cast<long>(pos + len))});
     pos += len;
   }
   if (pos != body) return std::nullopt;
@@ -310,20 +324,28 @@ Bytes EncodeImageRecord(Workspace& ws, DataFile file, int slot) {
 
 const std::string& DataFilePath(const Workspace& ws, DataFile file) {
   switch (file) {
-    case DataFile::kEvents: return ws.startup.EventsFilePath;
-    case DataFile::kBoards: return ws.startup.BoardsFilePath;
-    case DataFile::kContracts: return ws.startup.ContractsFilePath;
-    case DataFile::kNames: return ws.startup.NamesFilePath;
+    case DataFile::kEvents:
+      return ws.startup.EventsFilePath;
+    case DataFile::kBoards:
+      return ws.startup.BoardsFilePath;
+    case DataFile::kContracts:
+      return ws.startup.ContractsFilePath;
+    case DataFile::kNames:
+      return ws.startup.NamesFilePath;
   }
   return ws.startup.EventsFilePath;
 }
 
 size_t DataRecordLength(DataFile file) {
   switch (file) {
-    case DataFile::kEvents: return kEventRecordLength;
-    case DataFile::kBoards: return kBoardsRecordLength;
-    case DataFile::kContracts: return kContractsRecordLength;
-    case DataFile::kNames: return kNamesRecordLength;
+    case DataFile::kEvents:
+      return kEventRecordLength;
+    case DataFile::kBoards:
+      return kBoardsRecordLength;
+    case DataFile::kContracts:
+      return kContractsRecordLength;
+    case DataFile::kNames:
+      return kNamesRecordLength;
   }
   return 0;
 }

@@ -1,9 +1,10 @@
 #include "store/event_list_screen.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <strings.h>
 
 #include "app/console_ui.h"
 #include "app/error.h"
@@ -39,9 +40,12 @@ std::string MovementLetter(const EventRecord& ev) {
 
 std::string ResultsLetter(const EventRecord& ev) {
   switch (ev.ResultsMode) {
-    case 1: return "i";
-    case 2: return "v";
-    default: return "b";
+    case 1:
+      return "i";
+    case 2:
+      return "v";
+    default:
+      return "b";
   }
 }
 
@@ -49,7 +53,9 @@ EventListScreen::Row MakeRow(int slot, const EventRecord& ev) {
   using S = EventListScreen;
   EventListScreen::Row row;
   row.slot = slot;
-  auto cell = [&](int column) -> std::string& { return row.cells[static_cast<size_t>(column - 1)]; };
+  auto cell = [&](int column) -> std::string& {
+    return row.cells[static_cast<size_t>(column - 1)];
+  };
   char no[8];
   std::snprintf(no, sizeof no, "%3d", slot);
   cell(S::kNo) = no;
@@ -64,7 +70,8 @@ EventListScreen::Row MakeRow(int slot, const EventRecord& ev) {
   cell(S::kSc) = ev.ScoringMethod == 0 ? "Im" : ev.ScoringMethod == 1 ? "Pb" : "";
   cell(S::kAtR) = std::to_string(ev.LastAssignedRound);
   cell(S::kTyp) = MovementLetter(ev) + ResultsLetter(ev);
-  cell(S::kUpl) = std::string(IsTrue(ev.BridgeWebsDone) ? "B" : "") + (IsTrue(ev.P2PDone) ? "P" : "");
+  cell(S::kUpl) =
+      std::string(IsTrue(ev.BridgeWebsDone) ? "B" : "") + (IsTrue(ev.P2PDone) ? "P" : "");
   if (ev.EventKind == kKindMultiSection || ev.EventKind == kKindMultiSession) {
     std::string comps;
     int count = std::min<int>(ev.SectionSlotCount, kMaxComponents);
@@ -80,8 +87,8 @@ EventListScreen::Row MakeRow(int slot, const EventRecord& ev) {
 }  // namespace
 
 const std::array<std::string_view, EventListScreen::kColumnCount> EventListScreen::kHeaders = {
-    "No", "Event Name", "Date", "Sess", "Sect", "Tb",         "Rd",
-    "Bpr", "Sc",        "AtR",  "Typ",  "Upl",  "Components", "RevDate"};
+    "No",  "Event Name", "Date", "Sess", "Sect", "Tb",         "Rd",
+    "Bpr", "Sc",         "AtR",  "Typ",  "Upl",  "Components", "RevDate"};
 
 template <class F>
 void EventListScreen::Handler(const char* name, F&& f) {

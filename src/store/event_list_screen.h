@@ -16,8 +16,20 @@ class EventListScreen {
  public:
   // Columns, 1-based as the list numbers them; RevDate is hidden and only sorts "Date".
   enum Column {
-    kNo = 1, kEventName, kDate, kSess, kSect, kTb, kRd, kBpr, kSc, kAtR, kTyp, kUpl,
-    kComponents, kRevDate
+    kNo = 1,
+    kEventName,
+    kDate,
+    kSess,
+    kSect,
+    kTb,
+    kRd,
+    kBpr,
+    kSc,
+    kAtR,
+    kTyp,
+    kUpl,
+    kComponents,
+    kRevDate
   };
   static constexpr int kColumnCount = 14;
   static constexpr int kVisibleColumnCount = 13;

@@ -53,9 +53,8 @@ void RestoreFullList(Workspace& ws, int slot) {
 bool InSlotRange(int slot) { return slot >= 1 && slot <= kMaxSlots; }
 
 std::string ScaleSuffix(int vp_scale) {
-  static const char* const kSuffix[] = {"->HRAVPs",     "->SBUVPs",     "->WBFVPs",
-                                        "->CBAIVPs",    "->ACBL20VPs",  "->ACBL30VPs",
-                                        "->WBF-CVPs",   "->WBF-DVPs"};
+  static const char* const kSuffix[] = {"->HRAVPs",    "->SBUVPs",    "->WBFVPs",   "->CBAIVPs",
+                                        "->ACBL20VPs", "->ACBL30VPs", "->WBF-CVPs", "->WBF-DVPs"};
   return vp_scale >= 0 && vp_scale < 8 ? kSuffix[vp_scale] : "";
 }
 
@@ -69,10 +68,14 @@ std::string ScoringText(const EventRecord& ev) {
     text = "???";
   }
   switch (ev.ResultsMode) {
-    case 0: return text + " Board";
-    case 1: return text + " Match IMP";
-    case 2: return text + " Match VP";
-    default: return text + "???";
+    case 0:
+      return text + " Board";
+    case 1:
+      return text + " Match IMP";
+    case 2:
+      return text + " Match VP";
+    default:
+      return text + "???";
   }
 }
 
@@ -482,7 +485,8 @@ int MultiValid(Workspace& ws, const std::vector<int>& selection, int kind) {
       teams += img.TeamCountBySlot(c);
     }
     boards = std::max(boards, img.BoardsBySlot(c));
-    if (part >= 1 && part <= kMaxSessions) session_rounds[static_cast<size_t>(part)] = img.RoundsBySlot(c);
+    if (part >= 1 && part <= kMaxSessions)
+      session_rounds[static_cast<size_t>(part)] = img.RoundsBySlot(c);
     if (kind == kKindMultiSection) rounds = img.RoundsBySlot(c);
   }
   if (kind == kKindMultiSession) {

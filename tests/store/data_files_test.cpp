@@ -123,10 +123,9 @@ TEST(DataFiles, SaveStoppedAtAnyWriteStepLeavesEachEventWhollyOldOrWhollyNew) {
       ws.image.Names(s).TeamName(1) = "Team " + std::to_string(s);
     }
     for (int s : slots) {
-      new_bytes[{DataFile::kEvents, s}] =
-          std::string(reinterpret_cast<const char*>(
-                          EncodeRecord(ws.image.Event(s), kEventRecordLength).data()),
-                      kEventRecordLength);
+      new_bytes[{DataFile::kEvents, s}] = std::string(
+          reinterpret_cast<const char*>(EncodeRecord(ws.image.Event(s), kEventRecordLength).data()),
+          kEventRecordLength);
     }
 
     int step = 0;
@@ -166,7 +165,8 @@ TEST(DataFiles, SaveStoppedAtAnyWriteStepLeavesEachEventWhollyOldOrWhollyNew) {
     EXPECT_TRUE(old_count == 12 || new_count == 12) << old_count << " old, " << new_count << " new";
     if (new_count == 12) {
       for (int s : slots) {
-        EXPECT_EQ(RecordBytes(restarted, DataFile::kEvents, s), (new_bytes[{DataFile::kEvents, s}]));
+        EXPECT_EQ(RecordBytes(restarted, DataFile::kEvents, s),
+                  (new_bytes[{DataFile::kEvents, s}]));
       }
     }
     EXPECT_EQ(RecordBytes(restarted, DataFile::kEvents, other), other_before);
