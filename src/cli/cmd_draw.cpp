@@ -97,7 +97,10 @@ int Assigns(CliContext& ctx) {
     if (int rc = ShowRound(ctx, s); rc != kExitOk) return rc;
     for (const AssignRow& row : s.msgAssigns) {
       ctx.out << row.label << '|' << row.ns << '|' << row.ew << '|' << row.first_board << '|'
-              << (row.triple_kind == 1 ? "LONG" : row.triple_kind == 2 ? "SHORT" : "") << '\n';
+              << (row.triple_kind == 1   ? "LONG"
+                  : row.triple_kind == 2 ? "SHORT"
+                                         : "")
+              << '\n';
     }
     return kExitOk;
   });
@@ -116,8 +119,7 @@ int Assign(CliContext& ctx) {
   return WithScreen(ctx, [&](AssignmentsScreen& s) {
     if (int rc = ShowRound(ctx, s); rc != kExitOk) return rc;
     if (cells.size() > s.msgAssigns.size()) {
-      ctx.err << "assign: round " << Args().round << " has " << s.msgAssigns.size()
-              << " tables\n";
+      ctx.err << "assign: round " << Args().round << " has " << s.msgAssigns.size() << " tables\n";
       return kExitUsage;
     }
     for (size_t r = 0; r < s.msgAssigns.size(); ++r) {

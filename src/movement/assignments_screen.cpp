@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/console_ui.h"
 #include "app/error.h"
+#include "app/scripted_ui.h"
 #include "movement/round_status.h"
 #include "movement/section_layout.h"
 #include "movement/team_lists.h"
@@ -15,11 +17,16 @@ constexpr const char* kForm = "frmAssignments";
 constexpr const char* kSettingsApp = "ST";
 constexpr const char* kSettingsSection = "Assigns";
 
-// Runs a handler body; a run-time fault is shown with the handler's name.
+// Runs a handler body; a run-time fault is shown with the handler's name. A question nobody can
+// answer (command line without --yes/--no, a test not expecting it) goes on to the caller.
 template <class F>
 void Guard(Workspace& ws, const char* procedure, F&& body) {
   try {
     body();
+  } catch (const UnansweredQuestion&) {
+    throw;
+  } catch (const UnexpectedQuestion&) {
+    throw;
   } catch (...) {
     ReportCurrentError(ws.ui, procedure, kForm, true);
   }
@@ -92,9 +99,7 @@ void AssignmentsScreen::SetAssignDetails() {
     EventRecord& control = ws_.Current();
     NumberOfTeams = control.TeamCount - static_cast<int>(MissingTeamList(ws_).size());
     const int assigned = control.LastAssignedRound;
-    const int round = assigned == 0                 ? 1
-                      : RoundStarted(ws_, assigned) ? assigned + 1
-                                                    : assigned;
+    const int round = assigned == 0 ? 1 : RoundStarted(ws_, assigned) ? assigned + 1 : assigned;
     NextRound = round;
 
     const auto& memory = ws_.Module<AssignmentsMemory>();

@@ -46,8 +46,8 @@ class AssignmentsScreen {
 
   bool chkDanish = false, chkZigZag = true, chkInSection = false, chkAllowRematch = false,
        chkRemoveTop3Fix = false, chkTriples = false, chkSitters = false;
-  bool optLongTriple = true;         // else optShortTriple
-  bool optInSection = false;         // "Within Section"; else optAcrossField
+  bool optLongTriple = true;  // else optShortTriple
+  bool optInSection = false;  // "Within Section"; else optAcrossField
   bool optInSection_Enabled = true;
 
   std::string cmdDraw_Caption;
@@ -55,11 +55,11 @@ class AssignmentsScreen {
   int NumberOfTeams = 0, NextRound = 1, LastCompleted = 0, TotalRounds = 0, LastAssigned = 0;
   std::string ModeText, StatusText;
 
-  std::vector<ListLine> msgTeams;    // present teams that are not sitters
-  std::vector<ListLine> msgTables;   // free tables
+  std::vector<ListLine> msgTeams;   // present teams that are not sitters
+  std::vector<ListLine> msgTables;  // free tables
   std::vector<SitterLine> msgSitters;
   bool msgTeams_Enabled = true;
-  int PendingSitterTeam = 0;         // team chosen in msgTeams, waiting for a table
+  int PendingSitterTeam = 0;  // team chosen in msgTeams, waiting for a table
 
   // ---- Events ----
   void Form_Load();

@@ -35,9 +35,7 @@ struct Parsed {
 
 }  // namespace
 
-std::string AssignReportPath(Workspace& ws) {
-  return ws.startup.DataFolder + "/AssignReport.txt";
-}
+std::string AssignReportPath(Workspace& ws) { return ws.startup.DataFolder + "/AssignReport.txt"; }
 
 std::vector<AssignRow> AssignmentRows(Workspace& ws, int round) {
   std::vector<AssignRow> rows;
@@ -61,8 +59,7 @@ std::vector<AssignRow> AssignmentRows(Workspace& ws, int round) {
       if (australian) {
         int away_part = away;
         if (in_triple) {
-          const int w =
-              static_cast<int>(std::nearbyint((rec.position % per_session + 1) / 2.0));
+          const int w = static_cast<int>(std::nearbyint((rec.position % per_session + 1) / 2.0));
           away_part = control.TeamCount + 3 * w + (t - triple_first + 1) - 3;
         }
         row.label = name + " - " + std::to_string(home) + "/" + std::to_string(away_part);
@@ -157,8 +154,7 @@ bool SetManualAssignments(Workspace& ws, RankingSource& ranking, int round,
   DrawTables tables;
   BuildMetTables(ws, round, 0, tables);
   auto form = [&](int team) {
-    return Left("Team " + std::to_string(team) + " (" + VPsText(standings.VPs(team)) + " VPs)",
-                20);
+    return Left("Team " + std::to_string(team) + " (" + VPsText(standings.VPs(team)) + " VPs)", 20);
   };
   auto table_text = [&](size_t r) {
     std::string head = "Table " + (r < rows.size() ? rows[r].label : std::to_string(r + 1));

@@ -15,7 +15,7 @@ struct AssignRow {
   std::string label;  // first column as shown
   std::string ns, ew;
   int primary_slot = 0;
-  int table = 0;      // table within the section
+  int table = 0;        // table within the section
   int first_board = 0;  // as stored when the grid was filled
   int triple_kind = 0;  // 1 long, 2 short: the row is a triple table
 };

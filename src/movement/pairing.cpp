@@ -164,9 +164,8 @@ AssignResult Assign(Ui& ui, const SectionToPair& section, const AssignFlags& fla
       }
       if (tables.IsSitter(home) && tables.IsSitter(away)) {
         const int answer = ui.YesNo("Match " + std::to_string(first + static_cast<int>(k)) +
-                                    " is between two Sitter Teams " + std::to_string(home) +
-                                    " , " + std::to_string(away) +
-                                    ". Do you wish to reassign ?");
+                                    " is between two Sitter Teams " + std::to_string(home) + " , " +
+                                    std::to_string(away) + ". Do you wish to reassign ?");
         // A Danish draw ignores meetings, so a reassignment would give the same pairs again.
         if (answer == kAnswerYes && !flags.danish) {
           tables.met.Mark(home, away);

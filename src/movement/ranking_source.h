@@ -11,8 +11,8 @@
 namespace swiss {
 
 struct TeamRanking {
-  std::vector<int> order;     // team numbers, best first (RankOrder)
-  std::vector<double> vps;    // per team number: cumulative VPs after the round (0 when absent)
+  std::vector<int> order;   // team numbers, best first (RankOrder)
+  std::vector<double> vps;  // per team number: cumulative VPs after the round (0 when absent)
 
   double VPs(int team) const {
     return team >= 0 && team < static_cast<int>(vps.size()) ? vps[team] : 0.0;

@@ -251,7 +251,8 @@ bool DrawRound(Workspace& ws, RankingSource& ranking, int round, const DrawOptio
   // 4-5: who met whom.
   DrawTables tables;
   int session = 0;
-  if (options.allow_rematch && !records.empty()) session = ws.image.Event(records[0].slot).PartNumber;
+  if (options.allow_rematch && !records.empty())
+    session = ws.image.Event(records[0].slot).PartNumber;
   BuildMetTables(ws, round, session, tables);
   LoadSitters(ws, tables);
   // 6-8: exclusions, ranking and the draw list. Only real teams are drawn: the team numbers
@@ -271,8 +272,7 @@ bool DrawRound(Workspace& ws, RankingSource& ranking, int round, const DrawOptio
   for (const auto& rec : records) {
     if (rec.primary) primaries.push_back(rec);
   }
-  const std::vector<int> section_of =
-      SectionOfTeams(ws, primaries, draw_list, round, options);
+  const std::vector<int> section_of = SectionOfTeams(ws, primaries, draw_list, round, options);
 
   // 10-11: pair and place, section by section.
   const bool new_session = NewSession(ws, round);
@@ -300,8 +300,7 @@ bool DrawRound(Workspace& ws, RankingSource& ranking, int round, const DrawOptio
     if (section.ranked.empty()) continue;
     const int n = static_cast<int>(section.ranked.size());
     if (n % 2 == 1 && !asked) {
-      if (options.long_triple &&
-          (NewSession(ws, round + 1) || round == control.RoundCount)) {
+      if (options.long_triple && (NewSession(ws, round + 1) || round == control.RoundCount)) {
         ws.ui.Message("Long Triple is not allowed as the last round of a session");
         return false;
       }
@@ -329,7 +328,10 @@ bool DrawRound(Workspace& ws, RankingSource& ranking, int round, const DrawOptio
   control.RoundDrawScope(round) = static_cast<uint8_t>(scope);
   ws.ui.Message("Round " + std::to_string(round) + " Assignments complete" + " (" +
                 (scope == 2 ? "Within Sections" : "Over All Sections") +
-                (!any_triple ? "" : short_triple ? ", Short Triple" : ", Long Triple") + ")");
+                (!any_triple    ? ""
+                 : short_triple ? ", Short Triple"
+                                : ", Long Triple") +
+                ")");
   for (const auto& rec : layout.records()) {
     EventRecord& ev = ws.image.Event(rec.slot);
     ev.LastAssignedRound = static_cast<uint8_t>(round);

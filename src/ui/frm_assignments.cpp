@@ -165,7 +165,8 @@ FrmAssignments::FrmAssignments(AssignmentsScreen& model, QWidget* parent)
   root->addLayout(right, 1);
 
   // Events.
-  connect(cmdDraw_, &QPushButton::clicked, this, [this] { Run([this] { model_.cmdDraw_Click(); }); });
+  connect(cmdDraw_, &QPushButton::clicked, this,
+          [this] { Run([this] { model_.cmdDraw_Click(); }); });
   connect(cmdDrawNextRound_, &QPushButton::clicked, this,
           [this] { Run([this] { model_.cmdDrawNextRound_Click(); }); });
   connect(cmdChangeAssigns, &QPushButton::clicked, this,
@@ -191,7 +192,8 @@ FrmAssignments::FrmAssignments(AssignmentsScreen& model, QWidget* parent)
       model_.cboInRound_Click();
     });
   });
-  connect(chkZigZag_, &QCheckBox::clicked, this, [this] { Run([this] { model_.chkZigZag_Click(); }); });
+  connect(chkZigZag_, &QCheckBox::clicked, this,
+          [this] { Run([this] { model_.chkZigZag_Click(); }); });
   connect(chkInSection_, &QCheckBox::clicked, this,
           [this] { Run([this] { model_.chkInSection_Click(); }); });
   connect(chkAllowRematch_, &QCheckBox::clicked, this,

@@ -16,7 +16,7 @@ check() {  # check NAME EXPECTED ACTUAL
   fi
 }
 
-if ! run event create --help >/dev/null 2>&1; then
+if ! run event --help 2>/dev/null | grep -qE '^ +create '; then
   echo "SKIP: this build has no 'event create' to set up an event"
   exit 0
 fi

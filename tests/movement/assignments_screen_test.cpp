@@ -1,9 +1,10 @@
 // The assignments screen: status texts, the round offered, manual assignments and their report,
 // missing teams and sitters.
+#include "movement/assignments_screen.h"
+
 #include <filesystem>
 
 #include "draw_fixture.h"
-#include "movement/assignments_screen.h"
 #include "movement/round_status.h"
 
 namespace swiss {
@@ -176,10 +177,9 @@ TEST_F(ScreenTest, ManualEntriesAreChecked) {
     std::string ns;
     std::string message;
   };
-  for (const Case& c : {Case{"x", "Entries must be Numeric"},
-                        Case{"-1", "Table 2 Col 1 entry invalid"},
-                        Case{"40000", "Table 2 Col 1 entry invalid"},
-                        Case{"17", "Invalid Team 17"}}) {
+  for (const Case& c :
+       {Case{"x", "Entries must be Numeric"}, Case{"-1", "Table 2 Col 1 entry invalid"},
+        Case{"40000", "Table 2 Col 1 entry invalid"}, Case{"17", "Invalid Team 17"}}) {
     screen.msgAssigns[1].ns = c.ns;
     screen.cmdChangeAssigns_Click();
     EXPECT_EQ(ui.LastMessage(), c.message) << c.ns;
@@ -221,10 +221,10 @@ TEST_F(ScreenTest, SittersTakeAFreeTableAndAreStoredInTeamOrder) {
   Load();
   ASSERT_EQ(screen.msgTables.size(), 8u);
   EXPECT_EQ(screen.msgTables[5].text, "2 Csec/Dsec");
-  screen.msgTeams_Click(8);  // team 9
-  screen.msgTables_Click(5); // global table 6
-  screen.msgTeams_Click(2);  // team 3
-  screen.msgTables_Click(0); // global table 1
+  screen.msgTeams_Click(8);   // team 9
+  screen.msgTables_Click(5);  // global table 6
+  screen.msgTeams_Click(2);   // team 3
+  screen.msgTables_Click(0);  // global table 1
   const EventRecord& mirror = ws.image.Event(Component(4));
   EXPECT_EQ(mirror.SitterTeams(1), 3);
   EXPECT_EQ(mirror.SitterValues(1), 1);

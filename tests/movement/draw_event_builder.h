@@ -15,11 +15,11 @@
 namespace swiss::testing {
 
 struct DrawEventSpec {
-  std::vector<int> tables = {5};   // tables per section row
-  std::vector<int> rounds = {7};   // rounds per session
+  std::vector<int> tables = {5};  // tables per section row
+  std::vector<int> rounds = {7};  // rounds per session
   int board_set = 4;
   int short_set = 2;
-  int results_mode = 0;            // 0 board scores, 2 match VPs
+  int results_mode = 0;  // 0 board scores, 2 match VPs
   bool australian = false;
   bool australian_multi = false;
   int control_slot = 1;

@@ -31,8 +31,8 @@ struct RoundCheck {
   Workspace& ws;
   int round;
   const DrawOptions& options;
-  std::set<int> expected;                        // teams that must be drawn
-  std::map<std::pair<int, int>, int> met_in;     // earlier meeting -> session
+  std::set<int> expected;                     // teams that must be drawn
+  std::map<std::pair<int, int>, int> met_in;  // earlier meeting -> session
   std::set<int> tripled;
 
   void Run() {
@@ -119,8 +119,8 @@ void History(Workspace& ws, int round, int session, std::map<std::pair<int, int>
 }
 
 TEST(DrawProperty, EveryCompletedDrawPairsEachPresentTeamOnceWithoutRepeats) {
-  const unsigned seed =
-      static_cast<unsigned>(EnvInt("SWISSTEAMS_DRAW_SEED", static_cast<int>(std::random_device{}())));
+  const unsigned seed = static_cast<unsigned>(
+      EnvInt("SWISSTEAMS_DRAW_SEED", static_cast<int>(std::random_device{}())));
   const int events = EnvInt("SWISSTEAMS_DRAW_EVENTS", 300);
   std::printf("draw property: seed %u, %d events\n", seed, events);
   SCOPED_TRACE("seed " + std::to_string(seed));
@@ -142,7 +142,8 @@ TEST(DrawProperty, EveryCompletedDrawPairsEachPresentTeamOnceWithoutRepeats) {
     testing::BuildDrawEvent(ws, spec);
     EventRecord& control = ws.Current();
     // A few missing teams, highest numbers first as round 1 wants them.
-    const int missing = pick(0, std::min(2, control.TeamCount - 2 * static_cast<int>(spec.tables.size())));
+    const int missing =
+        pick(0, std::min(2, control.TeamCount - 2 * static_cast<int>(spec.tables.size())));
     for (int i = 1; i <= missing; ++i) control.MissingTeams(i) = control.TeamCount - i + 1;
     testing::RandomRanking ranking(rng());
     SCOPED_TRACE("event " + std::to_string(e));
@@ -151,8 +152,8 @@ TEST(DrawProperty, EveryCompletedDrawPairsEachPresentTeamOnceWithoutRepeats) {
       options.danish = chance(0.1);
       options.allow_rematch = chance(0.2);
       options.long_triple = chance(0.5);
-      options.within_section = round > 1 && !NewSession(ws, round) && spec.tables.size() > 1 &&
-                               chance(0.3);
+      options.within_section =
+          round > 1 && !NewSession(ws, round) && spec.tables.size() > 1 && chance(0.3);
       std::vector<DrawOptions> attempts{options};
       DrawOptions o = options;
       o.long_triple = false;

@@ -1,11 +1,12 @@
 // The pairing of one section: triple from the bottom, pairs with backtracking, home and away,
 // sitters, placement.
+#include "movement/pairing.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "app/scripted_ui.h"
-#include "movement/pairing.h"
 
 namespace swiss {
 namespace {
@@ -237,7 +238,8 @@ TEST_F(AssignTest, SitterInTheOtherSectionMustBeReseated) {
 TEST_F(AssignTest, SitterOnATripleTableStopsTheDraw) {
   tables.sitter_table[1] = 3;
   EXPECT_FALSE(Assign(ui, Section({1, 2, 3, 4, 5}), flags, tables, slots).ok);
-  EXPECT_EQ(ui.LastMessage(), "Sitter Table 3 is within Triple Tables 2 - 4! Please reseat the Sitter");
+  EXPECT_EQ(ui.LastMessage(),
+            "Sitter Table 3 is within Triple Tables 2 - 4! Please reseat the Sitter");
 }
 
 TEST_F(AssignTest, SitterNumberedAboveSixtyOnATripleTableStopsTheDrawToo) {
@@ -267,6 +269,18 @@ TEST_F(AssignTest, TwoSittersMeetingOnNoPlayAtTheFirstSittersTable) {
   tables.sitter_table[2] = 1;
   ui.Expect("Match 1 is between two Sitter Teams 1 , 2. Do you wish to reassign ?", kAnswerNo);
   ASSERT_TRUE(Assign(ui, Section({1, 2, 3, 4}), flags, tables, slots).ok);
+  EXPECT_EQ(Slots(1, 2), (std::vector<P>{{3, 4}, {1, 2}}));
+}
+
+// Danish ignores meetings, so reassigning would give the same pairs and ask again for ever: a Yes
+// is taken as No.
+TEST_F(AssignTest, TwoSittersMeetingInADanishDrawAreNotReassigned) {
+  tables.sitter_table[1] = 2;
+  tables.sitter_table[2] = 1;
+  flags.danish = true;
+  ui.Expect("Match 1 is between two Sitter Teams 1 , 2. Do you wish to reassign ?", kAnswerYes);
+  ASSERT_TRUE(Assign(ui, Section({1, 2, 3, 4}), flags, tables, slots).ok);
+  EXPECT_TRUE(ui.AllAnswered());
   EXPECT_EQ(Slots(1, 2), (std::vector<P>{{3, 4}, {1, 2}}));
 }
 

@@ -126,14 +126,16 @@ TEST_F(DrawTest, StartSectionTickNeedsWithinSection) {
   Build({.tables = {3, 3}});
   options.start_section = true;
   EXPECT_FALSE(Draw(1));
-  EXPECT_EQ(ui.LastMessage(), "'Across Field' assign not allowed with 'Teams remain in Start Section'");
+  EXPECT_EQ(ui.LastMessage(),
+            "'Across Field' assign not allowed with 'Teams remain in Start Section'");
 }
 
 TEST_F(DrawTest, WithinSectionIsRefusedAtTheStartOfASession) {
   Build({.tables = {3, 3}});
   options.within_section = true;
   EXPECT_FALSE(Draw(1));
-  EXPECT_EQ(ui.LastMessage(), "Within Sections assign is not allowed at the start of a new session");
+  EXPECT_EQ(ui.LastMessage(),
+            "Within Sections assign is not allowed at the start of a new session");
 }
 
 TEST_F(DrawTest, WithinSectionKeepsEachTeamInLastRoundsSection) {
@@ -173,6 +175,18 @@ TEST_F(DrawTest, RedrawingAStartedRoundWarnsOnlyAboutThePreviousRoundAndWipesIts
   EXPECT_FALSE(RoundStarted(ws, 2));
   EXPECT_EQ(ws.image.Contracts(primary).Cell(5, 1).Score, kUnscored);
   EXPECT_EQ(Tables(1, 2), (Matches{{4, 6}, {2, 5}, {1, 3}, {0, 0}}));
+}
+
+// Match results typed for the old pairing must not stand against the new opponents.
+TEST_F(DrawTest, RedrawingARoundWipesItsTypedMatchResults) {
+  Build({.tables = {3}, .results_mode = 2});
+  ASSERT_TRUE(Draw(1));
+  ws.image.Event(Component(1)).MatchScoreX100(2, 1) = 1500;
+  ws.image.Event(Component(2)).MatchScoreX100(2, 1) = 500;
+  ASSERT_TRUE(RoundStarted(ws, 1));
+  ASSERT_TRUE(Draw(1));
+  EXPECT_FALSE(RoundStarted(ws, 1));
+  EXPECT_EQ(ws.image.Event(Component(2)).MatchScoreX100(2, 1), kNoMatchScore);
 }
 
 TEST_F(DrawTest, AllowRematchCountsOnlyThisSessionsMeetings) {

@@ -1,13 +1,13 @@
-#include <QtTest>
+#include "ui/frm_assignments.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtTest>
 
 #include "../movement/draw_event_builder.h"
 #include "app/scripted_ui.h"
-#include "ui/frm_assignments.h"
 
 // The assignments view shows its model: status, draw button, the round's grid, the team lists.
 // With SWISSTEAMS_SCREENSHOT_DIR set it also saves a picture of itself there.
