@@ -15,6 +15,8 @@
 #include "scoring/match_tables.h"
 #include "scoring/vp_scales.h"
 #include "store/lifecycle.h"
+#include "movement/round_status.h"
+#include <optional>
 
 namespace swiss {
 
@@ -124,37 +126,6 @@ void PrintButler(Workspace& ws, ReportWriter& out, const RankRequest& rq, int at
 
 }  // namespace
 
-int OutstandingScores(Workspace& ws, int round) {
-  const EventRecord& control = ws.Current();
-  int outstanding = 0;
-  for (int i = 1, n = ComponentCount(ws); i <= n; i += 2) {
-    int slot = ComponentAt(ws, i);
-    const EventRecord& p = ws.image.Event(slot);
-    if (round < p.FirstRound || round > p.LastRound) continue;
-    for (int t = 1; t <= kMaxTables && t <= p.TeamSlots; ++t) {
-      if (p.Assigns(t, round, 1) == 0 || p.Assigns(t, round, 2) == 0) continue;
-      if (control.ResultsMode != 0) {
-        if (p.MatchScoreX100(t, round) == kNoMatchScore) ++outstanding;
-        continue;
-      }
-      int first = p.Assigns(t, round, 3);
-      int boards = p.BoardSet;
-      int tf = control.TripleFirstTable(round);
-      if (tf >= 1 && t >= tf && t <= tf + 2 && control.TripleKind(round) == 2) {
-        boards = control.ShortSet;
-      }
-      for (int b = first; b >= 1 && b < first + boards && b <= kMaxBoards; ++b) {
-        for (int side = 0; side < 2 && i + side <= n; ++side) {
-          if (ws.image.Contracts(ComponentAt(ws, i + side)).Cell(b, t).Score == kUnscored) {
-            ++outstanding;
-          }
-        }
-      }
-    }
-  }
-  return outstanding;
-}
-
 void PrintRanks(Workspace& ws, ReportWriter& out, const RankRequest& rq, int at) {
   EventRecord& ev = ws.Current();
   RankingTables& rt = ws.Module<RankingTables>();
@@ -180,7 +151,7 @@ void PrintRanks(Workspace& ws, ReportWriter& out, const RankRequest& rq, int at)
   std::string filter = ToUpper(Trim(o.filter));
   bool some_adjust = false, some_category = false;
   for (int k = 1; k <= teams; ++k) {
-    auto& l = listed[static_cast<size_t>(k)];
+    auto l = listed[static_cast<size_t>(k)];
     if (o.include_missing) {
       rt.TeamMissing(k) = 0;
     } else if (rt.TeamMissing(k) != 0) {
@@ -202,11 +173,11 @@ void PrintRanks(Workspace& ws, ReportWriter& out, const RankRequest& rq, int at)
   GetRanks(ws, 1, teams);
 
   // Title.
-  std::string title =
-      (position > 0 || OutstandingScores(ws, at) == 0)
-          ? "RANKINGS after Round " + std::to_string(at)
-          : "RANKINGS - Round " + std::to_string(at) + " awaiting " +
-                std::to_string(OutstandingScores(ws, at)) + " scores";
+  RoundCompletion status = RoundComplete(ws, at);
+  std::string title = (position > 0 || status.complete)
+                          ? "RANKINGS after Round " + std::to_string(at)
+                          : "RANKINGS - Round " + std::to_string(at) + " awaiting " +
+                                std::to_string(status.outstanding) + " scores";
   ReportStyle style = GetReportStyle(ws);
   OpenHTMLTable(ws, out, true);
   out.Caption(title);

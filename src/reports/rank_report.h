@@ -52,10 +52,6 @@ struct RankRequest {
 // frmReports") and the file closed. Returns false after a fault.
 bool ReportRanks(Workspace& ws, const RankRequest& request);
 
-// Scores not yet entered for round r of the current event: board-score events count the unscored
-// boards at tables with both teams, match-result events the tables without a result.
-int OutstandingScores(Workspace& ws, int round);
-
 // Writes the ranking table(s) into an open writer (the body of ReportRanks). `at` is the reported
 // round; `section` the screen's section (0 = all).
 void PrintRanks(Workspace& ws, ReportWriter& out, const RankRequest& request, int at);
