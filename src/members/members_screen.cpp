@@ -466,19 +466,20 @@ void MembersScreen::cmdChangeDatabase_Click() {
 
 void MembersScreen::cmdPrint_Click() {
   try {
-    PlayerGrid grid;
-    grid.title = "Player List";
-    grid.subtitle = "Player List at " + FormatDate(ws_.clock.Now());
-    grid.layout = "Members";
-    grid.headings = {"PID", "FIRSTNAME", "SURNAME", "TAG", code_ + "No", "M"};
-    if (chkRank) grid.headings.insert(grid.headings.end(), {"RANK", "STRL", "GRADE", "HCP"});
+    std::vector<std::string> headings = {"PID", "FIRSTNAME", "SURNAME", "TAG", code_ + "No", "M"};
+    if (chkRank) headings.insert(headings.end(), {"RANK", "STRL", "GRADE", "HCP"});
     if (chkHouseTel) {
-      grid.headings.insert(grid.headings.end(),
-                           {"HOUSEID", "P/C", "County", "TEL(Home)", "TEL(Mob)"});
+      headings.insert(headings.end(), {"HOUSEID", "P/C", "County", "TEL(Home)", "TEL(Mob)"});
     }
-    if (chkEmail) grid.headings.insert(grid.headings.end(), {"EMAIL", "EMAIL LIST"});
-    if (chkPartner) grid.headings.push_back("PARTNER");
-    if (chkNotes) grid.headings.push_back("NOTES");
+    if (chkEmail) headings.insert(headings.end(), {"EMAIL", "EMAIL LIST"});
+    if (chkPartner) headings.push_back("PARTNER");
+    if (chkNotes) headings.push_back("NOTES");
+    Grid grid;
+    grid.Reset("Player List", static_cast<int>(headings.size()));
+    grid.layout_name = "Members";
+    grid.AddTitle("Player List at " + FormatDate(ws_.clock.Now()));
+    grid.NewRow();
+    for (const auto& h : headings) grid.AddHeading(h);
 
     // The extra columns need the whole records of the listed players: one pass over the file.
     std::unordered_map<int, MemberRecord> records;
@@ -515,7 +516,8 @@ void MembersScreen::cmdPrint_Click() {
       }
       if (chkPartner) row.push_back(rec.Partner.Get());
       if (chkNotes) row.push_back(rec.Notes.Get());
-      grid.rows.push_back(std::move(row));
+      grid.NewRow();
+      for (const auto& cell : row) grid.AddCell(cell);
     }
     print_grid = std::move(grid);
   } catch (...) {

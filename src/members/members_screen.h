@@ -10,7 +10,7 @@
 
 #include "app/workspace.h"
 #include "members/member_record.h"
-#include "members/player_grid.h"
+#include "output/grid.h"
 
 namespace swiss {
 
@@ -61,7 +61,7 @@ class MembersScreen {
   // Print options.
   bool chkNonMembers = false, chkRank = false, chkHouseTel = false, chkEmail = false,
        chkPartner = false, chkNotes = false;
-  PlayerGrid print_grid;  // the last printed list, for the grid viewer
+  Grid print_grid;  // the last printed list, for the grid viewer
 
   // ---- handlers ----
   void Form_Load();

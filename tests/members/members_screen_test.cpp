@@ -236,16 +236,21 @@ TEST_F(MembersScreenTest, PrintListFollowsTheFilterAndOptions) {
   screen.chkRank = true;
   screen.chkEmail = true;
   screen.cmdPrint_Click();
-  const PlayerGrid& grid = screen.print_grid;
+  const Grid& grid = screen.print_grid;
+  auto row = [&](int r) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < grid.Cols(); ++c) cells.push_back(grid.Text(r, c));
+    return cells;
+  };
   EXPECT_EQ(grid.title, "Player List");
-  EXPECT_EQ(grid.subtitle, "Player List at 13/12/2026");
-  EXPECT_EQ(grid.headings,
-            (std::vector<std::string>{"PID", "FIRSTNAME", "SURNAME", "TAG", "HRANo", "M", "RANK",
-                                      "STRL", "GRADE", "HCP", "EMAIL", "EMAIL LIST"}));
-  ASSERT_EQ(grid.rows.size(), 2u);  // Bob is not a club member
-  EXPECT_EQ(grid.rows[1],
-            (std::vector<std::string>{"3", "Cy", "Adams", "", "", "Y", "0", "A", "None", "0",
-                                      "", "If Played"}));
+  EXPECT_EQ(grid.layout_name, "Members");
+  EXPECT_EQ(grid.Text(0, 0), "Player List at 13/12/2026");
+  EXPECT_EQ(row(1), (std::vector<std::string>{"PID", "FIRSTNAME", "SURNAME", "TAG", "HRANo", "M",
+                                              "RANK", "STRL", "GRADE", "HCP", "EMAIL",
+                                              "EMAIL LIST"}));
+  ASSERT_EQ(grid.Rows(), 4);  // Bob is not a club member
+  EXPECT_EQ(row(3), (std::vector<std::string>{"3", "Cy", "Adams", "", "", "Y", "0", "A", "None",
+                                              "0", "", "If Played"}));
 }
 
 TEST(MembersScreenLarge, OpensAtLetterAForALargeFile) {
