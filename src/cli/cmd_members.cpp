@@ -65,8 +65,8 @@ void Register(CLI::App& root, Action& chosen) {
 
   static std::string letter;
   letter.clear();
-  auto* list_cmd = members->add_subcommand(
-      "list", "One line per player: PID|Forename|Surname|Tag|NBONo|CM");
+  auto* list_cmd =
+      members->add_subcommand("list", "One line per player: PID|Forename|Surname|Tag|NBONo|CM");
   list_cmd->add_option("--letter", letter, "Only surnames beginning with this letter");
   list_cmd->callback([&chosen] { chosen = [](CliContext& ctx) { return List(ctx, letter); }; });
 

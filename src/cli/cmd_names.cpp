@@ -21,7 +21,8 @@ struct NamesOptions {
   bool list = false;
 };
 
-// Types `text` into cell (r, c) as an operator would: Delete opens an empty edit box, Enter ends it.
+// Types `text` into cell (r, c) as an operator would: Delete opens an empty edit box, Enter ends
+// it.
 void TypeInto(NamesScreen& screen, int r, int c, const std::string& text) {
   screen.msgNames_Click(r, c);
   screen.msgNames_KeyDown(NamesKey::kDelete);
@@ -99,14 +100,17 @@ void Register(CLI::App& root, Action& chosen) {
   static NamesOptions o;
   o = NamesOptions{};
   auto* names = root.add_subcommand(
-      "names", "Team names and squads: names SLOT --team N [--team-name TEXT] [--players "
-               "\"E1,E2,...\"] | --import FILE | --list");
+      "names",
+      "Team names and squads: names SLOT --team N [--team-name TEXT] [--players "
+      "\"E1,E2,...\"] | --import FILE | --list");
   names->add_option("SLOT", o.slot, "Event slot")->required();
   names->add_option("--team", o.team, "Team number whose cells to type into");
-  names->add_option("--team-name", o.team_name, "Team name")
-      ->each([](const std::string&) { o.has_team_name = true; });
-  names->add_option("--players", o.players,
-                    "Entries for players 1.. (names, player numbers, membership numbers or tags)")
+  names->add_option("--team-name", o.team_name, "Team name")->each([](const std::string&) {
+    o.has_team_name = true;
+  });
+  names
+      ->add_option("--players", o.players,
+                   "Entries for players 1.. (names, player numbers, membership numbers or tags)")
       ->each([](const std::string&) { o.has_players = true; });
   names->add_option("--import", o.import_file, "CSV file of first name, surname pairs");
   names->add_flag("--list", o.list, "One line per team: TEAM|TEAMNAME|P1|...|Pn");

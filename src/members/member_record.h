@@ -16,9 +16,9 @@ inline constexpr int kMemberLimit = 350000;
 inline constexpr const char* kPlaceholderNumber = "88888888";
 
 struct MemberRecord {
-  FixedText<24> County;    // 3-letter code from the national list, or a name as typed
-  FixedText<1> Deleted;    // "N" in use; anything else is a free record
-  FixedText<8> NBONo;      // national membership number, no leading zeros
+  FixedText<24> County;  // 3-letter code from the national list, or a name as typed
+  FixedText<1> Deleted;  // "N" in use; anything else is a free record
+  FixedText<8> NBONo;    // national membership number, no leading zeros
   FixedText<60> Email;
   uint8_t EmailResults = 0;  // 0 only if played, 1 never, 2 always
   FixedText<12> FirstName;

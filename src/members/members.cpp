@@ -1,9 +1,10 @@
 #include "members/members.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fmt/format.h>
 #include <utility>
 
 #include "app/error.h"
@@ -15,8 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<const char*, 17> kGradeBands = {
-    "None", "Ace-S", "Ace-H", "Ace-D", "Ace-C", "King",  "Queen", "Jack", "Ten",
-    "Nine", "Eight", "Seven", "Six",   "Five",  "Four",  "Three", "Two"};
+    "None", "Ace-S", "Ace-H", "Ace-D", "Ace-C", "King", "Queen", "Jack", "Ten",
+    "Nine", "Eight", "Seven", "Six",   "Five",  "Four", "Three", "Two"};
 
 constexpr std::pair<const char*, const char*> kCounties[] = {
     {"AVN", "Avon"},

@@ -1,9 +1,10 @@
 #include "members/members_screen.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fmt/format.h>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -21,9 +22,9 @@ namespace {
 constexpr int kManyPlayers = 40000;  // above this the list starts at letter "A"
 
 const std::vector<std::string> kStrats = {"A", "B", "C", "D"};
-const std::vector<std::string> kGradeChoices = {
-    "--",   "AceS",  "AceH",  "AceD", "AceC", "King", "Queen", "Jack", "Ten",
-    "Nine", "Eight", "Seven", "Six",  "Five", "Four", "Three", "Two"};
+const std::vector<std::string> kGradeChoices = {"--",    "AceS", "AceH", "AceD",  "AceC",  "King",
+                                                "Queen", "Jack", "Ten",  "Nine",  "Eight", "Seven",
+                                                "Six",   "Five", "Four", "Three", "Two"};
 const std::vector<std::string> kEmailChoices = {"Only if Player", "Never", "Always"};
 const char* const kEmailListNames[] = {"If Played", "None", "All"};
 
@@ -35,13 +36,20 @@ bool CompareText(const std::string& a, const std::string& b) { return FoldKey(a)
 
 std::string MembersScreen::ListItem::Column(int column) const {
   switch (column) {
-    case kColPID: return text;
-    case kColForename: return first;
-    case kColSurname: return surname;
-    case kColTag: return tag;
-    case kColNumber: return number;
-    case kColCM: return cm;
-    default: return sort_key;
+    case kColPID:
+      return text;
+    case kColForename:
+      return first;
+    case kColSurname:
+      return surname;
+    case kColTag:
+      return tag;
+    case kColNumber:
+      return number;
+    case kColCM:
+      return cm;
+    default:
+      return sort_key;
   }
 }
 
@@ -59,19 +67,24 @@ std::vector<std::string> MembersScreen::ListHeadings() const {
 }
 
 std::vector<std::string> MembersScreen::RowLabels() const {
-  return {"Player ID", "Club Member", "Tag",     "First Name", "Surname", code_ + " No",
-          "County",    "House",       "PostCode", "TelH",      "TelM",    "Email",
-          "Partner",   "Notes",       "Handicap", "Rank",      "Strat",   "LRB",
-          "Email Results"};
+  return {"Player ID",   "Club Member", "Tag",     "First Name",   "Surname",
+          code_ + " No", "County",      "House",   "PostCode",     "TelH",
+          "TelM",        "Email",       "Partner", "Notes",        "Handicap",
+          "Rank",        "Strat",       "LRB",     "Email Results"};
 }
 
 const std::vector<std::string>* MembersScreen::DropDown(int row) const {
   switch (row) {
-    case kRowRank: return &rank_list;
-    case kRowStrat: return &strat_list;
-    case kRowLRB: return &grade_list;
-    case kRowEmailResults: return &email_list;
-    default: return nullptr;
+    case kRowRank:
+      return &rank_list;
+    case kRowStrat:
+      return &strat_list;
+    case kRowLRB:
+      return &grade_list;
+    case kRowEmailResults:
+      return &email_list;
+    default:
+      return nullptr;
   }
 }
 
@@ -247,8 +260,7 @@ bool MembersScreen::SavePlayer(bool from_button) {
   try {
     const std::string pid_text = Trim(msgPlayer[kRowPID]);
     if (!IsNumeric(pid_text)) {
-      ws_.ui.Message(
-          "You must Add Player or Select a current Player entry to save Player details");
+      ws_.ui.Message("You must Add Player or Select a current Player entry to save Player details");
       return false;
     }
     const double pid_value = std::stod(pid_text);
@@ -261,13 +273,12 @@ bool MembersScreen::SavePlayer(bool from_button) {
     const std::string surname = Trim(msgPlayer[kRowSurname]);
     const std::string tag = Trim(msgPlayer[kRowTag]);
     const std::string number = Clean(msgPlayer[kRowNumber]);
-    if (from_button &&
-        ws_.ui.YesNo("Save " + first + " " + surname + " Details ?") != kAnswerYes) {
+    if (from_button && ws_.ui.YesNo("Save " + first + " " + surname + " Details ?") != kAnswerYes) {
       return false;
     }
     DetailsCheck check = ValidDetails(ws_, first, surname, tag, number, pid);
-    const std::string other = "Player " + std::to_string(check.pid) + " " + check.first_name +
-                              " " + check.surname;
+    const std::string other =
+        "Player " + std::to_string(check.pid) + " " + check.first_name + " " + check.surname;
     switch (check.code) {
       case 0:
         break;
@@ -388,9 +399,8 @@ void MembersScreen::cmdChangePID_Click() {
       return;
     }
     const int old_pid = lvwPlayers[static_cast<size_t>(selected)].pid;
-    auto answer =
-        ws_.ui.Input("Change PID Number " + std::to_string(old_pid) + " to what number?",
-                     "Change PID", "");
+    auto answer = ws_.ui.Input("Change PID Number " + std::to_string(old_pid) + " to what number?",
+                               "Change PID", "");
     if (!answer || Trim(*answer).empty()) return;
     if (!IsNumeric(*answer)) {
       ws_.ui.Message("Please enter a numeric PID number");
@@ -403,10 +413,9 @@ void MembersScreen::cmdChangePID_Click() {
     }
     const int new_pid = static_cast<int>(value);
     MemberRecord holder = GetMember(ws_, new_pid);
-    if (holder.InUse() &&
-        ws_.ui.OkCancel("Warning - " + holder.FirstName.Get() + " " + holder.Surname.Get() +
-                            " already has this PID ?",
-                        DefaultButton::kSecond) != kAnswerOk) {
+    if (holder.InUse() && ws_.ui.OkCancel("Warning - " + holder.FirstName.Get() + " " +
+                                              holder.Surname.Get() + " already has this PID ?",
+                                          DefaultButton::kSecond) != kAnswerOk) {
       return;
     }
     ChangePlayerNumber(ws_, old_pid, new_pid);
@@ -494,8 +503,8 @@ void MembersScreen::cmdPrint_Click() {
     const auto ladder = chkRank ? RankLadder(ws_) : std::vector<std::string>();
     for (const auto& item : lvwPlayers) {
       if (chkNonMembers && item.cm == "N") continue;
-      std::vector<std::string> row = {std::to_string(item.pid), item.first, item.surname,
-                                      item.tag, item.number, item.cm};
+      std::vector<std::string> row = {
+          std::to_string(item.pid), item.first, item.surname, item.tag, item.number, item.cm};
       const MemberRecord& rec = records[item.pid];
       if (chkRank) {
         int level = rec.MPRank;

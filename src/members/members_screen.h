@@ -24,9 +24,26 @@ class MembersScreen {
 
   // Rows of the details grid msgPlayer.
   enum Row {
-    kRowPID, kRowClubMember, kRowTag, kRowFirstName, kRowSurname, kRowNumber, kRowCounty,
-    kRowHouse, kRowPostCode, kRowTelH, kRowTelM, kRowEmail, kRowPartner, kRowNotes,
-    kRowHandicap, kRowRank, kRowStrat, kRowLRB, kRowEmailResults, kRowCount
+    kRowPID,
+    kRowClubMember,
+    kRowTag,
+    kRowFirstName,
+    kRowSurname,
+    kRowNumber,
+    kRowCounty,
+    kRowHouse,
+    kRowPostCode,
+    kRowTelH,
+    kRowTelM,
+    kRowEmail,
+    kRowPartner,
+    kRowNotes,
+    kRowHandicap,
+    kRowRank,
+    kRowStrat,
+    kRowLRB,
+    kRowEmailResults,
+    kRowCount
   };
   // Columns of lvwPlayers.
   enum Column { kColPID, kColForename, kColSurname, kColTag, kColNumber, kColCM, kColSortKey };
@@ -68,10 +85,10 @@ class MembersScreen {
   void DisplayPlayers(int select_pid, const std::string& filter);
   void cmdLetter_Click(const std::string& caption);  // "A".."Z" or "All"
   void lvwPlayers_ColumnClick(int column);
-  void lvwPlayers_ItemClick(int index);  // CopyLvwToText
-  void msgPlayer_Click(int row);         // toggles the club-member box
+  void lvwPlayers_ItemClick(int index);                      // CopyLvwToText
+  void msgPlayer_Click(int row);                             // toggles the club-member box
   void msgPlayer_SetText(int row, const std::string& text);  // an edit of a text row
-  void msgPlayer_SetChoice(int row, int position);  // a choice in a drop-down row
+  void msgPlayer_SetChoice(int row, int position);           // a choice in a drop-down row
   void cmdNewPlayer_Click();
   void cmdSavePlayer_Click();
   void cmdDeletePlayer_Click();

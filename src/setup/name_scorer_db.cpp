@@ -24,8 +24,8 @@ std::optional<std::string> ScorerPlayerName(const std::string& db_path, const st
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
   if (rc != SQLITE_OK) throw AppError(rc, sqlite3_errstr(rc));
   sqlite3_stmt* raw_stmt = nullptr;
-  if (sqlite3_prepare_v2(db.get(), "SELECT Name FROM PlayerNameDatabase WHERE ID = ?1 LIMIT 1",
-                         -1, &raw_stmt, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db.get(), "SELECT Name FROM PlayerNameDatabase WHERE ID = ?1 LIMIT 1", -1,
+                         &raw_stmt, nullptr) != SQLITE_OK) {
     throw AppError(sqlite3_errcode(db.get()), sqlite3_errmsg(db.get()));
   }
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw_stmt, sqlite3_finalize);

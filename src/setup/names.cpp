@@ -144,7 +144,7 @@ std::optional<std::string> PlayerByRecordNumber(Workspace& ws, const std::string
 }
 
 DecodedName DecodeEntry(Workspace& ws, const std::string& text, bool proper_case,
-                   bool add_to_database) {
+                        bool add_to_database) {
   const MemberIndex& index = MemberLookup(ws);
   const bool numbers_only = ws.settings.GetBool("ST", "Names", "chkNBOInput", false);
   DecodedName result;
@@ -218,7 +218,7 @@ std::string ProperCelt(const std::string& text) {
   std::u32string given = blank == std::u32string::npos ? std::u32string() : s.substr(0, blank);
   std::u32string surname =
       TrimBlanks(blank == std::u32string::npos ? std::u32string_view(s)
-                                                : std::u32string_view(s).substr(blank + 1));
+                                               : std::u32string_view(s).substr(blank + 1));
   if (surname.size() > 2 &&
       (surname.starts_with(U"Mc") || surname.starts_with(U"O'") || surname.starts_with(U"D'"))) {
     surname[2] = UpperChar(surname[2]);

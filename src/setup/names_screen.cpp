@@ -1,7 +1,8 @@
 #include "setup/names_screen.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -38,9 +39,12 @@ std::vector<std::string> NamesScreen::DetailLabels() const {
 
 std::string NamesScreen::LegendText(CellColour colour) {
   switch (colour) {
-    case CellColour::kYellow: return "Visitor";
-    case CellColour::kCyan: return "Club NonMember";
-    default: return {};
+    case CellColour::kYellow:
+      return "Visitor";
+    case CellColour::kCyan:
+      return "Club NonMember";
+    default:
+      return {};
   }
 }
 
@@ -53,7 +57,8 @@ int NamesScreen::PlayerOf(int r, int c) const {
 int NamesScreen::RowOfTeam(int team) const {
   const std::string no = std::to_string(team);
   for (int r = 1; r <= LastRow(); ++r) {
-    if (!rows[static_cast<size_t>(r)].second && msgNames[static_cast<size_t>(r)][kColNo].text == no) {
+    if (!rows[static_cast<size_t>(r)].second &&
+        msgNames[static_cast<size_t>(r)][kColNo].text == no) {
       return r;
     }
   }
@@ -164,11 +169,10 @@ void NamesScreen::lvwInput_ColumnClick(int column) {
   auto text = [this](const PlayerItem& item) -> const std::string& {
     return sort_column_ == 0 ? item.first : sort_column_ == 1 ? item.surname : item.number;
   };
-  std::stable_sort(lvwInput.begin(), lvwInput.end(),
-                   [&](const PlayerItem& a, const PlayerItem& b) {
-                     const std::string ka = FoldKey(text(a)), kb = FoldKey(text(b));
-                     return sort_ascending_ ? ka < kb : kb < ka;
-                   });
+  std::stable_sort(lvwInput.begin(), lvwInput.end(), [&](const PlayerItem& a, const PlayerItem& b) {
+    const std::string ka = FoldKey(text(a)), kb = FoldKey(text(b));
+    return sort_ascending_ ? ka < kb : kb < ka;
+  });
 }
 
 // ---- the cursor, the edit box and the colours ----
@@ -252,8 +256,8 @@ void NamesScreen::BeginEdit(const std::string& initial) {
 
 void NamesScreen::msgNames_KeyPress(const std::string& ch) {
   if (LastRow() < 1 || ch.empty() || static_cast<unsigned char>(ch[0]) < 0x20) return;
-  const bool team_name = col == kColTeamName && TeamNameEditable() &&
-                         !rows[static_cast<size_t>(row)].second;
+  const bool team_name =
+      col == kColTeamName && TeamNameEditable() && !rows[static_cast<size_t>(row)].second;
   if (!team_name && !IsPlayerCell(row, col)) return;
   BeginEdit(ch == " " ? Current().text : ch);
 }
@@ -267,10 +271,17 @@ void NamesScreen::msgNames_KeyDown(NamesKey key) {
         BeginEdit("");
       }
       break;
-    case NamesKey::kEnter: NextCell(); break;
-    case NamesKey::kDown: MoveTo(row >= LastRow() ? 1 : row + 1, col); break;
-    case NamesKey::kUp: MoveTo(row <= 1 ? LastRow() : row - 1, col); break;
-    default: break;
+    case NamesKey::kEnter:
+      NextCell();
+      break;
+    case NamesKey::kDown:
+      MoveTo(row >= LastRow() ? 1 : row + 1, col);
+      break;
+    case NamesKey::kUp:
+      MoveTo(row <= 1 ? LastRow() : row - 1, col);
+      break;
+    default:
+      break;
   }
 }
 
@@ -285,7 +296,9 @@ void NamesScreen::txtEdit_KeyDown(NamesKey key) {
   if (!editing) return;
   try {
     switch (key) {
-      case NamesKey::kEscape: editing = false; break;
+      case NamesKey::kEscape:
+        editing = false;
+        break;
       case NamesKey::kEnter:
         EndEdit();
         NextCell();
@@ -298,7 +311,8 @@ void NamesScreen::txtEdit_KeyDown(NamesKey key) {
         EndEdit();
         MoveTo(row <= 1 ? LastRow() : row - 1, col);
         break;
-      default: break;
+      default:
+        break;
     }
   } catch (...) {
     ReportCurrentError(ws_.ui, "txtEdit_KeyDown", kForm, true);
@@ -478,8 +492,8 @@ void NamesScreen::cmdAddVisitors_Click() {
       return;
     }
     // Yes / No / Cancel: closing the question cancels.
-    const int search = ws_.ui.YesNo("Search " + code_ + " Database to include " + code_ +
-                                     " number and details?");
+    const int search =
+        ws_.ui.YesNo("Search " + code_ + " Database to include " + code_ + " number and details?");
     if (search != kAnswerYes && search != kAnswerNo) return;
     LeaveCell();
     bool stop = false;
@@ -490,8 +504,8 @@ void NamesScreen::cmdAddVisitors_Click() {
         // A number found nowhere carries no name to add.
         if (text.empty() || text.ends_with(kNotFoundMarker)) continue;
         MemberRecord rec = GetNameDetails(ws_, text);
-        const bool visitor = rec.PID == 0 || (IsNumeric(cell.stored) &&
-                                              Trim(cell.stored) != rec.NBONo.Get());
+        const bool visitor =
+            rec.PID == 0 || (IsNumeric(cell.stored) && Trim(cell.stored) != rec.NBONo.Get());
         if (!visitor) continue;
         auto [first, surname] = SplitName(text);
         if (DuplicatedName(ws_, first, surname, rec.PID)) {
@@ -545,9 +559,9 @@ void NamesScreen::cmdPrintNames_Click() {
         MemberRecord rec;
         if (!Trim(cell.text).empty()) rec = GetNameDetails(ws_, LookupText(cell));
         if (rec.PID > 0) {
-          line.insert(line.end(), {RankName(ws_, rec.MPRank), rec.Strat.Get(),
-                                   ToUpper(rec.NBONo.Get()), CountyName(rec.County.Get()),
-                                   GradeBand(rec.Grade), Handicap(rec.Handicap)});
+          line.insert(line.end(),
+                      {RankName(ws_, rec.MPRank), rec.Strat.Get(), ToUpper(rec.NBONo.Get()),
+                       CountyName(rec.County.Get()), GradeBand(rec.Grade), Handicap(rec.Handicap)});
         } else {
           line.resize(9);
         }
@@ -564,8 +578,8 @@ void NamesScreen::cmdPrintNames_Click() {
     grid.layout_name = "Members";
     grid.AddTitle("Player List");
     grid.NewRow();
-    for (const char* h :
-         {"Team", "Firstname", "Surname", "Rank", "Strat", "HRANo", "County", "Grade", "Handicap"}) {
+    for (const char* h : {"Team", "Firstname", "Surname", "Rank", "Strat", "HRANo", "County",
+                          "Grade", "Handicap"}) {
       grid.AddHeading(h);
     }
     for (const auto& line : lines) {

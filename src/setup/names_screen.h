@@ -32,8 +32,8 @@ class NamesScreen {
   };
   // Where a grid row's cells are stored.
   struct RowInfo {
-    int slot = 0;       // component
-    int team_slot = 0;  // team slot within the component
+    int slot = 0;         // component
+    int team_slot = 0;    // team slot within the component
     bool second = false;  // the team's second row (players 5..8)
   };
   struct PlayerItem {
@@ -74,7 +74,7 @@ class NamesScreen {
 
   // ---- handlers ----
   void Form_Load();
-  void msgNames_Click(int r, int c);            // moves the cursor there
+  void msgNames_Click(int r, int c);              // moves the cursor there
   void msgNames_KeyPress(const std::string& ch);  // a printable character typed on the grid
   void msgNames_KeyDown(NamesKey key);
   void txtEdit_KeyDown(NamesKey key);

@@ -1,7 +1,8 @@
 // Pins the member record's byte layout and its text handling.
+#include "members/member_record.h"
+
 #include <gtest/gtest.h>
 
-#include "members/member_record.h"
 #include "store/record_codec.h"
 
 namespace swiss {
@@ -13,15 +14,13 @@ TEST(MemberRecord, FieldsSitAtTheirOffsets) {
     size_t offset, size;
   };
   const Expected expected[] = {
-      {"County", 0, 24},      {"Deleted", 24, 1},       {"NBONo", 25, 8},
-      {"Email", 33, 60},      {"EmailResults", 93, 1},  {"FirstName", 94, 12},
-      {"Grade", 106, 1},      {"Handicap", 107, 4},     {"House", 111, 40},
-      {"ClubMember", 151, 1}, {"MPRank", 152, 2},       {"Notes", 154, 30},
-      {"Partner", 184, 31},   {"PID", 215, 4},          {"PostCode", 219, 8},
-      {"Strat", 227, 1},      {"Surname", 228, 18},     {"Tag", 246, 4},
-      {"TelH", 250, 16},      {"TelM", 266, 16},        {"Spare1", 282, 2},
-      {"Spare2", 284, 4},     {"Spare3", 288, 4},       {"Spare4", 292, 3},
-      {"Spare5", 295, 1},     {"Spare6", 296, 1},
+      {"County", 0, 24},       {"Deleted", 24, 1},     {"NBONo", 25, 8},     {"Email", 33, 60},
+      {"EmailResults", 93, 1}, {"FirstName", 94, 12},  {"Grade", 106, 1},    {"Handicap", 107, 4},
+      {"House", 111, 40},      {"ClubMember", 151, 1}, {"MPRank", 152, 2},   {"Notes", 154, 30},
+      {"Partner", 184, 31},    {"PID", 215, 4},        {"PostCode", 219, 8}, {"Strat", 227, 1},
+      {"Surname", 228, 18},    {"Tag", 246, 4},        {"TelH", 250, 16},    {"TelM", 266, 16},
+      {"Spare1", 282, 2},      {"Spare2", 284, 4},     {"Spare3", 288, 4},   {"Spare4", 292, 3},
+      {"Spare5", 295, 1},      {"Spare6", 296, 1},
   };
   auto layout = RecordLayout<MemberRecord>();
   ASSERT_EQ(layout.size(), std::size(expected));

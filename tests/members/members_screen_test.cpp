@@ -1,12 +1,13 @@
 // The player-database screen model: list and filter, details, save/new/delete and their
 // messages, change of player number, renumbering and change of file.
+#include "members/members_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "members/member_fixture.h"
 #include "members/members.h"
-#include "members/members_screen.h"
 #include "support/test_workspace.h"
 
 namespace swiss {
@@ -118,9 +119,10 @@ TEST_F(MembersScreenTest, SaveRefusesAnotherPlayersNumberAndAsksAboutATag) {
 
   screen.msgPlayer_SetText(Row::kRowNumber, "");
   screen.msgPlayer_SetText(Row::kRowTag, "aa");
-  ui.Expect("Player 1 Ann Able already has Tag aa.\r\nConfirm you wish to save Dee Dunn with the "
-            "same Tag?",
-            kAnswerNo);
+  ui.Expect(
+      "Player 1 Ann Able already has Tag aa.\r\nConfirm you wish to save Dee Dunn with the "
+      "same Tag?",
+      kAnswerNo);
   EXPECT_FALSE(screen.SavePlayer(false));
   EXPECT_FALSE(GetMember(ws, 4).InUse());
 }
@@ -187,9 +189,8 @@ TEST_F(MembersScreenTest, ChangePIDChecksTheAnswer) {
 TEST_F(MembersScreenTest, AssignPIDsOnSurnameRenumbersAndReports) {
   ui.Expect("Reassign Player Ids in alphabetic surname order?", kAnswerYes);
   screen.cmdAssignPIDs_Click();
-  EXPECT_EQ(ui.LastMessage(),
-            "Reassignment complete - Previous Member File saved in\r\n" + ws.startup.BackupsFolder +
-                "Members2026-12-13-1930.dat");
+  EXPECT_EQ(ui.LastMessage(), "Reassignment complete - Previous Member File saved in\r\n" +
+                                  ws.startup.BackupsFolder + "Members2026-12-13-1930.dat");
   ASSERT_EQ(screen.lvwPlayers.size(), 3u);
   EXPECT_EQ(screen.lvwPlayers[0].surname, "Able");
   EXPECT_EQ(screen.lvwPlayers[0].pid, 1);
@@ -245,9 +246,9 @@ TEST_F(MembersScreenTest, PrintListFollowsTheFilterAndOptions) {
   EXPECT_EQ(grid.title, "Player List");
   EXPECT_EQ(grid.layout_name, "Members");
   EXPECT_EQ(grid.Text(0, 0), "Player List at 13/12/2026");
-  EXPECT_EQ(row(1), (std::vector<std::string>{"PID", "FIRSTNAME", "SURNAME", "TAG", "HRANo", "M",
-                                              "RANK", "STRL", "GRADE", "HCP", "EMAIL",
-                                              "EMAIL LIST"}));
+  EXPECT_EQ(row(1),
+            (std::vector<std::string>{"PID", "FIRSTNAME", "SURNAME", "TAG", "HRANo", "M", "RANK",
+                                      "STRL", "GRADE", "HCP", "EMAIL", "EMAIL LIST"}));
   ASSERT_EQ(grid.Rows(), 4);  // Bob is not a club member
   EXPECT_EQ(row(3), (std::vector<std::string>{"3", "Cy", "Adams", "", "", "Y", "0", "A", "None",
                                               "0", "", "If Played"}));

@@ -1,5 +1,7 @@
 // Member file operations: room for new players, deletion, the checks before a save, renumbering,
 // change of player number, the structure check, and the lookup index kept in step with writes.
+#include "members/members.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 
 #include "members/member_fixture.h"
 #include "members/member_index.h"
-#include "members/members.h"
 #include "support/test_workspace.h"
 
 namespace swiss {
@@ -32,7 +33,10 @@ TEST(Clean, StripsNulsLeadingZerosAndBlanks) {
                         {"000", ""},
                         {"", ""},
                         {"12300", "12300"},
-                        {std::string("0\0" "07 ", 5), "7"},
+                        {std::string("0\0"
+                                     "07 ",
+                                     5),
+                         "7"},
                         {" 0012", "0012"}};  // a blank before the zeros keeps them
   for (const auto& c : cases) EXPECT_EQ(Clean(c.in), c.out) << c.in;
 }
@@ -105,13 +109,13 @@ TEST_F(MembersTest, ValidDetailsReportsTheFirstConflict) {
     int other;
   };
   const Case cases[] = {
-      {"111", "", 0, 1, 1},        // number of player 1
-      {"000111", "", 0, 1, 1},     // compared after Clean
-      {"111", "", 1, 0, 0},        // the player's own record is skipped
-      {"88888888", "", 0, 0, 0},   // the placeholder number is ignored
-      {"", "CC", 0, 3, 3},         // tags compare case-insensitively
-      {"999", "BB", 0, 3, 2},      // a tag conflict
-      {"333", "AA", 0, 3, 1},      // file order decides: record 1 has the tag
+      {"111", "", 0, 1, 1},       // number of player 1
+      {"000111", "", 0, 1, 1},    // compared after Clean
+      {"111", "", 1, 0, 0},       // the player's own record is skipped
+      {"88888888", "", 0, 0, 0},  // the placeholder number is ignored
+      {"", "CC", 0, 3, 3},        // tags compare case-insensitively
+      {"999", "BB", 0, 3, 2},     // a tag conflict
+      {"333", "AA", 0, 3, 1},     // file order decides: record 1 has the tag
       {"", "", 0, 0, 0},
   };
   for (const auto& c : cases) {
@@ -224,8 +228,8 @@ TEST_F(MembersTest, IndexKeptInStepMatchesAFreshBuild) {
   for (int step = 0; step < 400; ++step) {
     int op = pick(4);
     if (op <= 1) {
-      MemberRecord rec = MakePlayer({firsts[pick(4)], surnames[pick(3)],
-                                     std::to_string(pick(6)), pick(2) ? "T" + std::to_string(pick(3)) : ""});
+      MemberRecord rec = MakePlayer({firsts[pick(4)], surnames[pick(3)], std::to_string(pick(6)),
+                                     pick(2) ? "T" + std::to_string(pick(3)) : ""});
       AddMember(ws, rec);
     } else if (op == 2) {
       DeleteMember(ws, 1 + pick(std::max(1, MemberFileCount(Path()))));

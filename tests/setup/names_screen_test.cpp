@@ -1,5 +1,7 @@
 // The names screen model: the grid by team size, typing entries, colours, storing numbers as
 // numbers, the duplicate warning, the import and the buttons.
+#include "setup/names_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,7 +9,6 @@
 #include "members/members.h"
 #include "setup/names.h"
 #include "setup/names_fixture.h"
-#include "setup/names_screen.h"
 
 namespace swiss {
 namespace {
@@ -64,10 +65,10 @@ TEST_F(NamesScreenTest, MaxPlayersOutsideFourToEightShowsFour) {
 TEST_F(NamesScreenTest, TypedEntriesAreDecodedAndNumbersStayNumbers) {
   WriteNationalList("555,dora,DELL\n");
   Open(2, 4);
-  Type(1, Col::kColN, "111");      // membership number
-  Type(1, Col::kColS, "4");        // player number
-  Type(1, Col::kColE, "bb");       // tag
-  Type(1, Col::kColW, "555");      // national list only: added to the player database
+  Type(1, Col::kColN, "111");  // membership number
+  Type(1, Col::kColS, "4");    // player number
+  Type(1, Col::kColE, "bb");   // tag
+  Type(1, Col::kColW, "555");  // national list only: added to the player database
   Type(2, Col::kColN, "vic visitor");
   EXPECT_EQ(At(1, Col::kColN).text, "Ann Able");
   EXPECT_EQ(At(1, Col::kColS).text, "Cy Cole");
@@ -75,7 +76,7 @@ TEST_F(NamesScreenTest, TypedEntriesAreDecodedAndNumbersStayNumbers) {
   EXPECT_EQ(At(2, Col::kColN).text, "Vic Visitor");
   EXPECT_EQ(screen->row, 2);
   EXPECT_EQ(screen->col, Col::kColS);
-  EXPECT_EQ(At(1, Col::kColE).colour, CellColour::kCyan);    // Bob is no club member
+  EXPECT_EQ(At(1, Col::kColE).colour, CellColour::kCyan);  // Bob is no club member
   EXPECT_EQ(At(1, Col::kColN).colour, CellColour::kWhite);
   EXPECT_EQ(At(2, Col::kColN).colour, CellColour::kYellow);  // visitor
   EXPECT_EQ(NamesScreen::LegendText(CellColour::kYellow), "Visitor");
@@ -151,9 +152,10 @@ TEST_F(NamesScreenTest, ImportButtonAsksAndRemembersTheFolder) {
   const std::string csv = tw.dir().str() + "/names.csv";
   std::ofstream(csv) << "Ann,Able\n";
   Open(1, 4);
-  ui().Expect("Import Player Names from a CSV (comma separated values) file.\r\n\r\nThe file "
-              "should contain 'First Name, Surname' entries separated by newlines or commas.",
-              kAnswerOk);
+  ui().Expect(
+      "Import Player Names from a CSV (comma separated values) file.\r\n\r\nThe file "
+      "should contain 'First Name, Surname' entries separated by newlines or commas.",
+      kAnswerOk);
   ui().ExpectInput(csv);
   screen->cmdImportNames_Click();
   EXPECT_EQ(ui().LastMessage(), "1 names have been imported");
@@ -215,9 +217,10 @@ TEST_F(NamesScreenTest, AddVisitorsAddsYellowCellsToThePlayerDatabase) {
   Record().PlayerName(1, 1) = "Vic Visitor";
   Record().PlayerName(1, 2) = "Ann Able";
   Open(1, 4);
-  ui().Expect("Add Visitors (marked in yellow) to Player Database?\r\n(Visitors entered by HRA "
-              "number would have been automatically added)",
-              kAnswerYes);
+  ui().Expect(
+      "Add Visitors (marked in yellow) to Player Database?\r\n(Visitors entered by HRA "
+      "number would have been automatically added)",
+      kAnswerYes);
   ui().Expect("Search HRA Database to include HRA number and details?", kAnswerNo);
   screen->cmdAddVisitors_Click();
   EXPECT_EQ(ui().LastMessage(), "Update complete");

@@ -1,5 +1,7 @@
 // Name rules: splitting and capitalising, decoding an entry from each source, the record behind
 // an entry, the national-list maps and the combined name tables.
+#include "setup/names.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -7,7 +9,6 @@
 
 #include "members/member_index.h"
 #include "members/members.h"
-#include "setup/names.h"
 #include "setup/names_fixture.h"
 
 namespace swiss {
@@ -52,11 +53,11 @@ TEST_F(NamesTest, DecodeNameFromEachSource) {
     std::string text, display, number;
   };
   const Case cases[] = {
-      {"2", "Bob Baker", ""},          // player number: stored by name
-      {"3", "3...???", ""},            // a free record is no player
-      {"0222", "Bob Baker", "222"},    // membership number in the player database
-      {"111", "Ann Able", "111"},      // the player database comes before the national list
-      {"bb", "Bob Baker", ""},         // tag
+      {"2", "Bob Baker", ""},                // player number: stored by name
+      {"3", "3...???", ""},                  // a free record is no player
+      {"0222", "Bob Baker", "222"},          // membership number in the player database
+      {"111", "Ann Able", "111"},            // the player database comes before the national list
+      {"bb", "Bob Baker", ""},               // tag
       {"john o'neill", "John O'Neill", ""},  // a name as typed
       {"000", "000...???", ""},
       {"98765432101", "9876543210...???", ""},
