@@ -14,6 +14,7 @@
 #include "members/member_index.h"
 #include "members/members.h"
 #include "members/rank_ladder.h"
+#include "store/lifecycle.h"
 
 namespace swiss {
 namespace fs = std::filesystem;
@@ -540,6 +541,78 @@ void MembersScreen::cmdReturn_Click() {
   } catch (...) {
     ReportCurrentError(ws_.ui, "cmdReturn_Click", kForm, true);
   }
+}
+
+void MembersScreen::lstEvents_Click(int slot) {
+  try {
+    lvwMembers.clear();
+    lvwNonMembers.clear();
+    LoadNewEvent(ws_, slot);
+    const MemberIndex& index = MemberLookup(ws_);
+    EventRecord& ev = ws_.Current();
+    for (int i = 1; i <= ev.SectionSlotCount; ++i) {
+      const int component = ev.SectionSlots(i);
+      if (component < 1 || component > kMaxSlots) continue;
+      const EventRecord& part = ws_.image.Event(component);
+      if (ev.EventKind == kKindMultiSession && part.PartNumber != 1) continue;
+      const NamesRecord& names = ws_.image.Names(component);
+      for (int j = 1; j <= part.TeamSlots; ++j) {
+        const int team = part.FirstTeam + j - 1;
+        for (int p = 1; p <= kMaxPlayers; ++p) {
+          const std::string entry = names.PlayerName(j, p).Get();
+          if (entry.empty()) continue;
+          // A number is looked up as a membership number, a name as a player's name.
+          std::optional<int> pid =
+              IsNumeric(entry) ? index.PlayerByNumber(entry) : index.PlayerByName(entry);
+          std::string name = entry;
+          std::string number;
+          if (pid && *pid >= 1 && *pid <= index.count()) {
+            const MemberEntry& e = index.Entry(*pid);
+            name = e.Name();
+            number = std::string(e.number());
+          }
+          if (number.empty()) {
+            lvwNonMembers.push_back({team, name, {}});
+          } else {
+            lvwMembers.push_back({team, name, number});
+          }
+        }
+      }
+    }
+  } catch (...) {
+    ReportCurrentError(ws_.ui, "lstEvents_Click", kForm, true);
+  }
+}
+
+namespace {
+
+Grid EventPlayerGrid(const std::string& title, const std::vector<std::string>& headings,
+                     const std::vector<MembersScreen::EventPlayer>& players, bool numbers) {
+  Grid grid;
+  grid.Reset(title, static_cast<int>(headings.size()));
+  grid.layout_name = "Members";
+  grid.AddTitle(title);
+  grid.NewRow();
+  for (const auto& h : headings) grid.AddHeading(h);
+  for (const auto& p : players) {
+    grid.NewRow();
+    grid.AddCell(std::to_string(p.team));
+    grid.AddCell(p.name);
+    if (numbers) grid.AddCell(p.number);
+  }
+  return grid;
+}
+
+}  // namespace
+
+void MembersScreen::cmdPrintMembers_Click() {
+  print_grid =
+      EventPlayerGrid("Members List", {"Team", "Member", code_ + " No."}, lvwMembers, true);
+}
+
+void MembersScreen::cmdPrintNonMembers_Click() {
+  print_grid = EventPlayerGrid("NonMembers List", {"Team", "Non-" + code_ + " Member"},
+                               lvwNonMembers, false);
 }
 
 }  // namespace swiss

@@ -80,6 +80,15 @@ class MembersScreen {
        chkPartner = false, chkNotes = false;
   Grid print_grid;  // the last printed list, for the grid viewer
 
+  // Events tab: the players of the chosen event, split by whether the player database knows
+  // them with a membership number. Each line is the team number and the player's name.
+  struct EventPlayer {
+    int team = 0;
+    std::string name;
+    std::string number;  // members only
+  };
+  std::vector<EventPlayer> lvwMembers, lvwNonMembers;
+
   // ---- handlers ----
   void Form_Load();
   void DisplayPlayers(int select_pid, const std::string& filter);
@@ -97,6 +106,9 @@ class MembersScreen {
   void cmdChangeDatabase_Click();
   void cmdPrint_Click();
   void cmdReturn_Click();
+  void lstEvents_Click(int slot);   // loads the event and fills the two lists
+  void cmdPrintMembers_Click();     // "Members List"
+  void cmdPrintNonMembers_Click();  // "NonMembers List"
 
   bool SavePlayer(bool from_button);
   void ClearDetails();

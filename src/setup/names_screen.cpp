@@ -592,7 +592,26 @@ void NamesScreen::cmdPrintNames_Click() {
   }
 }
 
-void NamesScreen::cmdPlayerDatabase_Click() { leave = Leave::kPlayerDatabase; }
+void NamesScreen::cmdPlayerDatabase_Click() {
+  LeaveCell();
+  StoreNames();
+  leave = Leave::kPlayerDatabase;
+}
+
+void NamesScreen::ReturnFromPlayerDatabase() {
+  try {
+    leave = Leave::kStay;
+    lblPIDCheck = ws_.settings.GetBool("ST", "Names", "chkNBOInput", false) ? "PID Check Disabled"
+                                                                            : "PID Check Enabled";
+    BuildGrid();
+    FillPlayerList(letter);
+    row = 1;
+    col = kColN;
+    EnterCell();
+  } catch (...) {
+    ReportCurrentError(ws_.ui, "ReturnFromPlayerDatabase", kForm, true);
+  }
+}
 
 bool NamesScreen::DuplicateName() {
   std::vector<std::string> seen;

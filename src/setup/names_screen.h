@@ -93,6 +93,8 @@ class NamesScreen {
   void cmdPlayerDatabase_Click();
   void cmdOK_Click();
   void cmdCancel_Click();
+  // Back from the player database: relabel the PID check, reload the grid and the player list.
+  void ReturnFromPlayerDatabase();
 
   // "Import Names" after its question and file chooser. Returns the names placed.
   int ImportNamesFrom(const std::string& path);

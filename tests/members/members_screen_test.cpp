@@ -265,3 +265,35 @@ TEST(MembersScreenLarge, OpensAtLetterAForALargeFile) {
 
 }  // namespace
 }  // namespace swiss
+
+namespace swiss {
+namespace {
+
+TEST_F(MembersScreenTest, EventsTabSplitsAnEventsPlayersByMembership) {
+  EventRecord& control = ws.image.Event(1);
+  control.EventKind = kKindMultiSection;
+  control.SectionSlotCount = 1;
+  control.SectionSlots(1) = 2;
+  EventRecord& component = ws.image.Event(2);
+  component.TeamSlots = 1;
+  component.FirstTeam = 5;
+  NamesRecord& names = ws.image.Names(2);
+  names.PlayerName(1, 1) = "111";
+  names.PlayerName(1, 2) = "Bob Baker";
+  names.PlayerName(1, 3) = "Cy Adams";  // in the database without a number
+  names.PlayerName(1, 4) = "Vic Visitor";
+  screen.lstEvents_Click(1);
+  ASSERT_EQ(screen.lvwMembers.size(), 2u);
+  EXPECT_EQ(screen.lvwMembers[0].name, "Ann Able");
+  EXPECT_EQ(screen.lvwMembers[1].number, "222");
+  EXPECT_EQ(screen.lvwMembers[1].team, 5);
+  ASSERT_EQ(screen.lvwNonMembers.size(), 2u);
+  EXPECT_EQ(screen.lvwNonMembers[1].name, "Vic Visitor");
+  screen.cmdPrintNonMembers_Click();
+  EXPECT_EQ(screen.print_grid.title, "NonMembers List");
+  EXPECT_EQ(screen.print_grid.Text(1, 1), "Non-HRA Member");
+  EXPECT_EQ(screen.print_grid.Text(3, 1), "Vic Visitor");
+}
+
+}  // namespace
+}  // namespace swiss

@@ -254,3 +254,23 @@ TEST_F(NamesScreenTest, PrintNamesListsEverySeat) {
 
 }  // namespace
 }  // namespace swiss
+
+namespace swiss {
+namespace {
+
+TEST_F(NamesScreenTest, ReturnFromThePlayerDatabaseKeepsTypedNamesAndRelabels) {
+  Open(1, 4);
+  Type(1, NamesScreen::kColN, "Vic Visitor");
+  screen->cmdPlayerDatabase_Click();
+  EXPECT_EQ(screen->leave, NamesScreen::Leave::kPlayerDatabase);
+  ws().settings.SaveBool("ST", "Names", "chkNBOInput", true);
+  testing::AddPlayers(ws(), {{"Vic", "Visitor", "", ""}});
+  screen->ReturnFromPlayerDatabase();
+  EXPECT_EQ(screen->lblPIDCheck, "PID Check Disabled");
+  EXPECT_EQ(At(1, NamesScreen::kColN).text, "Vic Visitor");
+  EXPECT_EQ(At(1, NamesScreen::kColN).colour, CellColour::kWhite);
+  EXPECT_EQ(screen->lvwInput.size(), 4u);
+}
+
+}  // namespace
+}  // namespace swiss
