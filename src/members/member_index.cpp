@@ -55,12 +55,48 @@ std::string Clean(std::string_view text) {
   return s.substr(b, e - b + 1);
 }
 
+namespace {
+
+bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; }
+
+// Appends Windows-1252 bytes as UTF-8 (what FixedText::Get gives, without its temporaries).
+void AppendUtf8(std::string& out, std::string_view bytes) {
+  if (IsAscii(bytes)) {
+    out += bytes;
+  } else {
+    out += Cp1252ToUtf8(bytes);
+  }
+}
+
+// A fixed text trimmed as FixedText::Get trims it.
+template <size_t N>
+std::string_view Trimmed(const FixedText<N>& t) {
+  std::string_view s(t.bytes.data(), N);
+  size_t b = 0, e = s.size();
+  while (b < e && IsBlankByte(s[b])) ++b;
+  while (e > b && IsBlankByte(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+}  // namespace
+
 MemberEntry::MemberEntry(const MemberRecord& rec)
     : in_use_(rec.InUse()), club_member_(rec.ClubMember.Raw() != "N"), pid_(rec.PID) {
-  const std::string parts[5] = {rec.FirstName.Get(), rec.Surname.Get(), rec.NBONo.Get(),
-                                Clean(Cp1252ToUtf8(rec.NBONo.Raw())), rec.Tag.Get()};
+  char raw_number[8];
+  size_t raw_length = 0;
+  for (char c : rec.NBONo.bytes) {
+    if (c != '\0') raw_number[raw_length++] = c;
+  }
+  const std::string_view parts[5] = {Trimmed(rec.FirstName), Trimmed(rec.Surname),
+                                     Trimmed(rec.NBONo), std::string_view(raw_number, raw_length),
+                                     Trimmed(rec.Tag)};
+  text_.reserve(64);
   for (int i = 0; i < 5; ++i) {
-    text_ += parts[i];
+    if (i == 3) {
+      AppendUtf8(text_, Clean(parts[i]));  // only ASCII bytes change, so convert afterwards
+    } else {
+      AppendUtf8(text_, parts[i]);
+    }
     end_[i] = static_cast<uint8_t>(text_.size());
     text_ += '\0';
   }
