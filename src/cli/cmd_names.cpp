@@ -79,7 +79,7 @@ int Run(CliContext& ctx, const NamesOptions& o) {
     ctx.err << "names: give one of --team N, --import FILE or --list\n";
     return kExitUsage;
   }
-  if (!RetrieveEvent(ctx.ws, o.slot)) return kExitRefused;
+  if (!LoadNewEvent(ctx.ws, o.slot)) return kExitRefused;
   NamesScreen screen(ctx.ws);
   screen.Form_Load();
   if (screen.LastRow() < 1) {

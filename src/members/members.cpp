@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/error.h"
+#include "members/handler_error.h"
 #include "app/text.h"
 #include "members/member_file.h"
 
@@ -80,7 +81,7 @@ T Trapped(Workspace& ws, const char* procedure, T fallback, F&& body) {
   try {
     return body();
   } catch (...) {
-    ReportCurrentError(ws.ui, procedure, kMembersModule);
+    ReportHandlerError(ws.ui, procedure, kMembersModule);
     return fallback;
   }
 }

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "app/error.h"
+#include "members/handler_error.h"
 #include "app/text.h"
 #include "members/member_file.h"
 #include "members/member_index.h"
@@ -99,7 +100,7 @@ void MembersScreen::Form_Load() {
     txtFileName = ws_.startup.MembersFilePath;
     DisplayPlayers(0, InitialLetter());
   } catch (...) {
-    ReportCurrentError(ws_.ui, "Form_Load", kForm, true);
+    ReportHandlerError(ws_.ui, "Form_Load", kForm, true);
   }
 }
 
@@ -131,7 +132,7 @@ void MembersScreen::DisplayPlayers(int select_pid, const std::string& filter) {
     if (select_pid > 0) selected = FindItem(select_pid);
     ShowCount();
   } catch (...) {
-    ReportCurrentError(ws_.ui, "DisplayPlayers", kForm, true);
+    ReportHandlerError(ws_.ui, "DisplayPlayers", kForm, true);
   }
 }
 
@@ -222,7 +223,7 @@ void MembersScreen::lvwPlayers_ItemClick(int index) {
     selected = FindItem(pid);
     ShowRecord(GetMember(ws_, pid));
   } catch (...) {
-    ReportCurrentError(ws_.ui, "CopyLvwToText", kForm, true);
+    ReportHandlerError(ws_.ui, "CopyLvwToText", kForm, true);
   }
 }
 
@@ -353,7 +354,7 @@ bool MembersScreen::SavePlayer(bool from_button) {
     }
     return true;
   } catch (...) {
-    ReportCurrentError(ws_.ui, "SavePlayer", kForm, true);
+    ReportHandlerError(ws_.ui, "SavePlayer", kForm, true);
     return false;
   }
 }
@@ -385,7 +386,7 @@ void MembersScreen::cmdDeletePlayer_Click() {
       ClearDetails();
     }
   } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdDeletePlayer_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "cmdDeletePlayer_Click", kForm, true);
   }
 }
 
@@ -423,7 +424,7 @@ void MembersScreen::cmdChangePID_Click() {
     msgPlayer[kRowPID] = std::to_string(new_pid);
     DisplayPlayers(new_pid, letter);
   } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdChangePID_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "cmdChangePID_Click", kForm, true);
   }
 }
 
@@ -443,7 +444,7 @@ void MembersScreen::cmdAssignPIDs_Click() {
                    result.backup_path);
     ClearDetails();
   } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdAssignPIDs_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "cmdAssignPIDs_Click", kForm, true);
   }
 }
 
@@ -470,7 +471,7 @@ void MembersScreen::cmdChangeDatabase_Click() {
     DisplayPlayers(0, InitialLetter());
     ClearDetails();
   } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdChangeDatabase_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "cmdChangeDatabase_Click", kForm, true);
   }
 }
 
@@ -531,7 +532,7 @@ void MembersScreen::cmdPrint_Click() {
     }
     print_grid = std::move(grid);
   } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdPrint_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "cmdPrint_Click", kForm, true);
   }
 }
 
@@ -539,7 +540,7 @@ void MembersScreen::cmdReturn_Click() {
   try {
     ws_.settings.SaveBool("ST", "Names", "chkNBOInput", chkNBOInput);
   } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdReturn_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "cmdReturn_Click", kForm, true);
   }
 }
 
@@ -580,7 +581,7 @@ void MembersScreen::lstEvents_Click(int slot) {
       }
     }
   } catch (...) {
-    ReportCurrentError(ws_.ui, "lstEvents_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "lstEvents_Click", kForm, true);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/error.h"
+#include "members/handler_error.h"
 #include "app/text.h"
 #include "members/member_file.h"
 #include "members/member_index.h"
@@ -235,7 +236,7 @@ DecodedName DecodeName(Workspace& ws, const std::string& text, bool proper_case,
   try {
     return DecodeEntry(ws, text, proper_case, add_to_database);
   } catch (...) {
-    ReportCurrentError(ws.ui, "DecodeName", kNamesModule);
+    ReportHandlerError(ws.ui, "DecodeName", kNamesModule);
     return DecodedName{text, {}};
   }
 }
@@ -253,7 +254,7 @@ std::string DecodeNumber(Workspace& ws, const std::string& entry) {
     if (ws.settings.GetInt("RMT", "Names", "chkConvertPC", 1) == 1) return ProperCelt(t);
     return Trim(t);
   } catch (...) {
-    ReportCurrentError(ws.ui, "DecodeNumber", kNamesModule);
+    ReportHandlerError(ws.ui, "DecodeNumber", kNamesModule);
     return Trim(entry);
   }
 }
@@ -278,7 +279,7 @@ MemberRecord GetNameDetails(Workspace& ws, const std::string& text) {
     if (auto pid = index.PlayerByName(first + " " + surname)) return GetMember(ws, *pid);
     return rec;
   } catch (...) {
-    ReportCurrentError(ws.ui, "GetNameDetails", kNamesModule);
+    ReportHandlerError(ws.ui, "GetNameDetails", kNamesModule);
     return rec;
   }
 }
@@ -287,7 +288,7 @@ void SetDictPDList(Workspace& ws) {
   try {
     MemberIndexOf(ws).Build(ws.startup.MembersFilePath, Names(ws).index_progress);
   } catch (...) {
-    ReportCurrentError(ws.ui, "SetDictPDList", kNamesModule);
+    ReportHandlerError(ws.ui, "SetDictPDList", kNamesModule);
   }
 }
 
@@ -312,7 +313,7 @@ void SetDictNBOList(Workspace& ws) {
     }
     t.nbo_valid = true;
   } catch (...) {
-    ReportCurrentError(ws.ui, "SetDictNBOList", kNamesModule);
+    ReportHandlerError(ws.ui, "SetDictNBOList", kNamesModule);
   }
 }
 
@@ -346,7 +347,7 @@ void CombineNames(Workspace& ws) {
     }
     t.EventTeamCount = k;
   } catch (...) {
-    ReportCurrentError(ws.ui, "CombineNames", kNamesModule);
+    ReportHandlerError(ws.ui, "CombineNames", kNamesModule);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/error.h"
 #include "app/text.h"
+#include "members/handler_error.h"
 #include "members/member_file.h"
 #include "members/member_index.h"
 #include "members/members.h"
@@ -88,7 +89,7 @@ void NamesScreen::Form_Load() {
     col = kColN;
     EnterCell();
   } catch (...) {
-    ReportCurrentError(ws_.ui, "Form_Load", kForm, true);
+    ReportHandlerError(ws_.ui, "Form_Load", kForm, true);
   }
 }
 
@@ -153,7 +154,7 @@ void NamesScreen::FillPlayerList(const std::string& filter) {
     sort_ascending_ = true;
     lvwInput_ColumnClick(-1);  // keeps the current sort
   } catch (...) {
-    ReportCurrentError(ws_.ui, "FillPlayerList", kForm, true);
+    ReportHandlerError(ws_.ui, "FillPlayerList", kForm, true);
   }
 }
 
@@ -315,7 +316,7 @@ void NamesScreen::txtEdit_KeyDown(NamesKey key) {
         break;
     }
   } catch (...) {
-    ReportCurrentError(ws_.ui, "txtEdit_KeyDown", kForm, true);
+    ReportHandlerError(ws_.ui, "txtEdit_KeyDown", kForm, true);
   }
 }
 
@@ -362,7 +363,7 @@ void NamesScreen::cboMaxPlayers_Click(int players) {
     col = kColN;
     EnterCell();
   } catch (...) {
-    ReportCurrentError(ws_.ui, "cboMaxPlayers_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "cboMaxPlayers_Click", kForm, true);
   }
 }
 
@@ -404,7 +405,7 @@ void NamesScreen::cmdImportNames_Click() {
     ws_.settings.Save("ST", "Names", "InitDir", fs::path(*file).parent_path().string());
     ImportNamesFrom(*file);
   } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdImportNames_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "cmdImportNames_Click", kForm, true);
   }
 }
 
@@ -441,7 +442,7 @@ int NamesScreen::ImportNamesFrom(const std::string& path) {
       ws_.ui.Message("Too many Names (" + std::to_string(pairs) + ") supplied in csv file?");
     }
   } catch (...) {
-    ReportCurrentError(ws_.ui, "ImportNames", kForm, true);
+    ReportHandlerError(ws_.ui, "ImportNames", kForm, true);
   }
   ws_.ui.Message(std::to_string(placed) + " names have been imported");
   return placed;
@@ -480,7 +481,7 @@ void NamesScreen::cmdUpdatePlayer_Click() {
     ws_.ui.Message("Update complete");
     EnterCell();
   } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdUpdatePlayer_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "cmdUpdatePlayer_Click", kForm, true);
   }
 }
 
@@ -540,7 +541,7 @@ void NamesScreen::cmdAddVisitors_Click() {
     ws_.ui.Message("Update complete");
     FillPlayerList(letter);
   } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdAddVisitors_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "cmdAddVisitors_Click", kForm, true);
   }
 }
 
@@ -588,7 +589,7 @@ void NamesScreen::cmdPrintNames_Click() {
     }
     print_grid = std::move(grid);
   } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdPrintNames_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "cmdPrintNames_Click", kForm, true);
   }
 }
 
@@ -609,7 +610,7 @@ void NamesScreen::ReturnFromPlayerDatabase() {
     col = kColN;
     EnterCell();
   } catch (...) {
-    ReportCurrentError(ws_.ui, "ReturnFromPlayerDatabase", kForm, true);
+    ReportHandlerError(ws_.ui, "ReturnFromPlayerDatabase", kForm, true);
   }
 }
 
@@ -660,13 +661,13 @@ void NamesScreen::cmdOK_Click() {
     if (!DuplicateName()) return;
     StoreNames();
     if (IsMultiSession()) RestoreFullSessionList(ws_);
-    BackupEvent(ws_, ws_.CurrentEvent);
+    if (!BackupEvent(ws_, ws_.CurrentEvent)) return;  // the fault has been shown
     ws_.settings.SaveInt("RMT", "Names", "chkConvertPC", chkConvertPC ? 1 : 0);
     ws_.settings.SaveInt("ST", "Names", "chkRound1Lineup", chkRound1Lineup ? 1 : 0);
     ws_.settings.SaveInt("RMT", "Names", "chkAZOrder", chkAZOrder ? 1 : 0);
     leave = Leave::kEventMenu;
   } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdOK_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "cmdOK_Click", kForm, true);
   }
 }
 
@@ -679,7 +680,7 @@ void NamesScreen::cmdCancel_Click() {
     LoadNewEvent(ws_, ws_.CurrentEvent);
     leave = Leave::kEventMenu;
   } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdCancel_Click", kForm, true);
+    ReportHandlerError(ws_.ui, "cmdCancel_Click", kForm, true);
   }
 }
 

@@ -8,6 +8,8 @@
 
 #include "members/member_fixture.h"
 #include "members/members.h"
+#include "store/lifecycle.h"
+#include "store/store_fixture.h"
 #include "support/test_workspace.h"
 
 namespace swiss {
@@ -270,23 +272,21 @@ namespace swiss {
 namespace {
 
 TEST_F(MembersScreenTest, EventsTabSplitsAnEventsPlayersByMembership) {
-  EventRecord& control = ws.image.Event(1);
-  control.EventKind = kKindMultiSection;
-  control.SectionSlotCount = 1;
-  control.SectionSlots(1) = 2;
-  EventRecord& component = ws.image.Event(2);
-  component.TeamSlots = 1;
-  component.FirstTeam = 5;
-  NamesRecord& names = ws.image.Names(2);
+  const int component = testing::MakeComponent(ws, {.team_slots = 3});
+  const int control = testing::MakeControl(ws, {component}, kKindMultiSection, 1);
+  ASSERT_GT(control, 0);
+  const int first_team = ws.image.Event(component).FirstTeam;
+  NamesRecord& names = ws.image.Names(component);
   names.PlayerName(1, 1) = "111";
   names.PlayerName(1, 2) = "Bob Baker";
   names.PlayerName(1, 3) = "Cy Adams";  // in the database without a number
   names.PlayerName(1, 4) = "Vic Visitor";
-  screen.lstEvents_Click(1);
+  ASSERT_TRUE(BackupEvent(ws, control));
+  screen.lstEvents_Click(control);
   ASSERT_EQ(screen.lvwMembers.size(), 2u);
   EXPECT_EQ(screen.lvwMembers[0].name, "Ann Able");
   EXPECT_EQ(screen.lvwMembers[1].number, "222");
-  EXPECT_EQ(screen.lvwMembers[1].team, 5);
+  EXPECT_EQ(screen.lvwMembers[1].team, first_team);
   ASSERT_EQ(screen.lvwNonMembers.size(), 2u);
   EXPECT_EQ(screen.lvwNonMembers[1].name, "Vic Visitor");
   screen.cmdPrintNonMembers_Click();
