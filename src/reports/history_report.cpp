@@ -41,9 +41,7 @@ int LastRound(Workspace& ws) {
   return n > kMaxRounds ? kMaxRounds : n;
 }
 
-bool InPlay(Workspace& ws, int team) {
-  return ws.Module<RankingTables>().TeamMissing(team) == 0;
-}
+bool InPlay(Workspace& ws, int team) { return ws.Module<RankingTables>().TeamMissing(team) == 0; }
 
 void SectionTitle(Workspace& ws, ReportWriter& out, const std::string& text) {
   OpenHTMLTable(ws, out, false);
@@ -168,9 +166,8 @@ void PrintHistoryMove(Workspace& ws, ReportWriter& out, int round, int team) {
       return Right(text, 8);
     });
     if (!aus) {
-      RoundRow(out, c, "   Section     ", round, [&](int r) {
-        return "  " + Right(Cut(rt.TeamRoundInfo(r, k).MatchSection, 6), 6);
-      });
+      RoundRow(out, c, "   Section     ", round,
+               [&](int r) { return "  " + Right(Cut(rt.TeamRoundInfo(r, k).MatchSection, 6), 6); });
       RoundRow(out, c, "   Table       ", round, [&](int r) {
         int t = rt.TeamRoundInfo(r, k).Table;
         return Blanks(4) + Right(t != 0 ? std::to_string(t) : "", 4);

@@ -183,7 +183,8 @@ void ResultsForm(Workspace& ws, ReportWriter& out, const ReportStyle& style, int
       }
       std::string hs = Number(p.MatchScoreX100(t, r) / 100.0, 2);
       std::string as = Number(m.MatchScoreX100(t, r) / 100.0, 2);
-      out.Cell(continuous ? Left(hs, 5) + " - " + Right(as, 5) : Left(hs, 2) + " - " + Right(as, 2));
+      out.Cell(continuous ? Left(hs, 5) + " - " + Right(as, 5)
+                          : Left(hs, 2) + " - " + Right(as, 2));
     }
     out.RowEnd();
   }

@@ -1,10 +1,12 @@
 #include "reports/rank_report.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/error.h"
 #include "app/text.h"
+#include "movement/round_status.h"
 #include "reports/ranking.h"
 #include "reports/ranking_tables.h"
 #include "reports/report_files.h"
@@ -15,8 +17,6 @@
 #include "scoring/match_tables.h"
 #include "scoring/vp_scales.h"
 #include "store/lifecycle.h"
-#include "movement/round_status.h"
-#include <optional>
 
 namespace swiss {
 
@@ -207,8 +207,8 @@ void PrintRanks(Workspace& ws, ReportWriter& out, const RankRequest& rq, int at)
         {" St", false, [&](int k) { return " " + Left(ReportStratLevel(ws, k), 1) + " "; }});
   }
   if (o.team_name_only) {
-    cols.push_back(
-        {" Name   " + Blanks(21), true, [&](int k) { return " " + Left(ReportTeamName(ws, k), 27); }});
+    cols.push_back({" Name   " + Blanks(21), true,
+                    [&](int k) { return " " + Left(ReportTeamName(ws, k), 27); }});
   } else {
     cols.push_back({" Names  " + Blanks(64), true, [&, csv](int k) {
                       std::string text;
@@ -225,17 +225,17 @@ void PrintRanks(Workspace& ws, ReportWriter& out, const RankRequest& rq, int at)
                     }});
   }
   const bool carry = rt.CarryExists;
-  cols.push_back({ev.ScoringMethod == kScoringPointABoard ? " Points" : "    VPs", false, [&](int k) {
-                    double v = carry ? rt.TeamScore(k) : rt.TeamScore(k) + rt.TeamCarry(k);
-                    return " " + Vps(ev, v, 6, 6);
-                  }});
+  cols.push_back(
+      {ev.ScoringMethod == kScoringPointABoard ? " Points" : "    VPs", false, [&](int k) {
+         double v = carry ? rt.TeamScore(k) : rt.TeamScore(k) + rt.TeamCarry(k);
+         return " " + Vps(ev, v, 6, 6);
+       }});
   if (carry) {
     cols.push_back({"    C/F", false, [&](int k) {
                       return rt.TeamCarry(k) == 0 ? Blanks(7) : Vps(ev, rt.TeamCarry(k), 7, 7);
                     }});
-    cols.push_back({"   Total", false, [&](int k) {
-                      return " " + Vps(ev, rt.TeamScore(k) + rt.TeamCarry(k), 7, 7);
-                    }});
+    cols.push_back({"   Total", false,
+                    [&](int k) { return " " + Vps(ev, rt.TeamScore(k) + rt.TeamCarry(k), 7, 7); }});
   }
   if (o.boards_played) {
     cols.push_back({" Bds", false, [&](int k) { return " " + Right(mt.RoundBoards(at, k), 3); }});
@@ -249,27 +249,27 @@ void PrintRanks(Workspace& ws, ReportWriter& out, const RankRequest& rq, int at)
   auto match_title = [&](int r) { return Right(" M" + std::to_string(r), continuous ? 6 : 4); };
   if (o.session_scores && multi && rq.session == 0) {
     for (int s = 1; s <= ev.PartCount && s <= kMaxSessions; ++s) {
-      cols.push_back({Right(" Sess" + std::to_string(s), 7), false, [&, s](int k) {
-                        int lk = SessionLastRound(ws, s), lprev = SessionLastRound(ws, s - 1);
-                        double v;
-                        if (lk <= at) {
-                          v = rt.CumulativeVPs(lk, k) - (lprev > 0 ? rt.CumulativeVPs(lprev, k) : 0);
-                        } else if (lprev < at) {
-                          v = rt.CumulativeVPs(at, k) - (lprev > 0 ? rt.CumulativeVPs(lprev, k) : 0);
-                        } else {
-                          return Blanks(7);
-                        }
-                        return continuous ? " " + Right(TwoDecimals(v), 6) : "  " + Right(Whole(v), 5);
-                      }});
+      cols.push_back(
+          {Right(" Sess" + std::to_string(s), 7), false, [&, s](int k) {
+             int lk = SessionLastRound(ws, s), lprev = SessionLastRound(ws, s - 1);
+             double v;
+             if (lk <= at) {
+               v = rt.CumulativeVPs(lk, k) - (lprev > 0 ? rt.CumulativeVPs(lprev, k) : 0);
+             } else if (lprev < at) {
+               v = rt.CumulativeVPs(at, k) - (lprev > 0 ? rt.CumulativeVPs(lprev, k) : 0);
+             } else {
+               return Blanks(7);
+             }
+             return continuous ? " " + Right(TwoDecimals(v), 6) : "  " + Right(Whole(v), 5);
+           }});
     }
   }
   if (o.session_cf) {
     int first = multi ? SessionLastRound(ws, session_now - 1) + 1 : 1;
     if (multi && session_now > 1) {
       int prev = SessionLastRound(ws, session_now - 1);
-      cols.push_back({" SessCF", false, [&, prev](int k) {
-                        return Vps(ev, rt.CumulativeVPs(prev, k), 7, 7);
-                      }});
+      cols.push_back({" SessCF", false,
+                      [&, prev](int k) { return Vps(ev, rt.CumulativeVPs(prev, k), 7, 7); }});
     }
     for (int r = first; r <= at; ++r) cols.push_back({match_title(r), false, match_cell(r)});
   }

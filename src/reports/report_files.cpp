@@ -86,9 +86,9 @@ PrintValues SetPrintValues(Workspace& ws, ReportKind kind) {
   PrintValues v;
   v.font = ws.settings.Get("ST", "Printer", std::string(k.font_key), "Courier New");
   v.size = ws.settings.GetInt("ST", "Printer", std::string(k.size_key), k.default_size);
-  v.orientation = ws.settings.GetInt("ST", "Printer", std::string(k.orientation_key),
-                                     k.default_orientation) +
-                  1;
+  v.orientation =
+      ws.settings.GetInt("ST", "Printer", std::string(k.orientation_key), k.default_orientation) +
+      1;
   return v;
 }
 

@@ -27,7 +27,8 @@ struct Target {
 };
 
 Target TargetOf(const ReportRun& run) {
-  if (run.mode == RunMode::kLinePrint || run.mode == RunMode::kPreview) return {".txt", kFormatText};
+  if (run.mode == RunMode::kLinePrint || run.mode == RunMode::kPreview)
+    return {".txt", kFormatText};
   if (run.mode == RunMode::kScroll) {
     return {".htm", run.kind == ReportKind::kAssignments && run.target == PrintTo::kWebTable
                         ? kFormatScrollAssigns
@@ -165,9 +166,10 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
     butler.emplace(ws);
   }
   if (run.mode == RunMode::kLinePrint && run.round == 0 &&
-      OneOf(run.kind, {ReportKind::kMatchScores, ReportKind::kTableScores,
-                       ReportKind::kAssignments, ReportKind::kLineup, ReportKind::kClubPrint})) {
-    if (MessBox(ws.ui, "Warning... Are you sure you want to print for <ALL> rounds?") != kAnswerYes) {
+      OneOf(run.kind, {ReportKind::kMatchScores, ReportKind::kTableScores, ReportKind::kAssignments,
+                       ReportKind::kLineup, ReportKind::kClubPrint})) {
+    if (MessBox(ws.ui, "Warning... Are you sure you want to print for <ALL> rounds?") !=
+        kAnswerYes) {
       return std::nullopt;
     }
   }
@@ -178,7 +180,7 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
   }
   Target target = TargetOf(run);
   std::string base = run.kind == ReportKind::kClubPrint ? ClubPrintBaseName(ev, run.session)
-                                                         : std::string(ReportBaseName(run.kind));
+                                                        : std::string(ReportBaseName(run.kind));
   std::string path = ReportPath(ws, base, ws.CurrentEvent, target.extension);
   bool ok = false;
   switch (run.kind) {

@@ -22,9 +22,13 @@ int Width(std::string_view text) {
 
 std::string Blanks(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
 
-std::string Right(std::string_view text, int n) { return Blanks(n - Width(text)) + std::string(text); }
+std::string Right(std::string_view text, int n) {
+  return Blanks(n - Width(text)) + std::string(text);
+}
 
-std::string Left(std::string_view text, int n) { return std::string(text) + Blanks(n - Width(text)); }
+std::string Left(std::string_view text, int n) {
+  return std::string(text) + Blanks(n - Width(text));
+}
 
 std::string Right(long long value, int n) { return Right(std::to_string(value), n); }
 

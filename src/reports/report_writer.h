@@ -50,10 +50,10 @@ class ReportWriter {
   void SpanTitleLeft(std::string_view text, int columns);  // <TH ALIGN=LEFT COLSPAN=n>
   // A span whose width is a text such as "100%": CSV adds the commas only for a number.
   void SpanTitleLeft(std::string_view text, std::string_view columns);
-  void PlainTitleCell(std::string_view text);                  // <TH>
-  void RowSpanCell(std::string_view text, int rows);           // <TD ALIGN=CENTER ROWSPAN=n>
-  void RowSpanCellLeft(std::string_view text, int rows);       // <TD ALIGN=LEFT ROWSPAN=n>
-  void Caption(std::string_view text);                         // <CAPTION><B>..</B></CAPTION>
+  void PlainTitleCell(std::string_view text);             // <TH>
+  void RowSpanCell(std::string_view text, int rows);      // <TD ALIGN=CENTER ROWSPAN=n>
+  void RowSpanCellLeft(std::string_view text, int rows);  // <TD ALIGN=LEFT ROWSPAN=n>
+  void Caption(std::string_view text);                    // <CAPTION><B>..</B></CAPTION>
 
   // Column titles: HTML <TH ALIGN=CENTER|LEFT>; text appends the title to the header line, CSV
   // the trimmed title and ",".

@@ -75,8 +75,8 @@ bool BoardReport(ReportKind k) {
 
 std::string ReportsScreen::KindCaption(ReportKind kind) {
   static const std::array<const char*, kReportKindCount> kCaptions{
-      "Ranks",      "Match Scores", "CheckSlips", "Table Scores",  "Travellers", "Start Lineup",
-      "Assignments", "Movement",    "History",    "Collect Chart", "Club Print", "VP Scale"};
+      "Ranks",       "Match Scores", "CheckSlips", "Table Scores",  "Travellers", "Start Lineup",
+      "Assignments", "Movement",     "History",    "Collect Chart", "Club Print", "VP Scale"};
   return kCaptions[static_cast<size_t>(kind)];
 }
 

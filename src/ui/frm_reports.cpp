@@ -30,9 +30,9 @@ W* Named(W* w, const QString& name) {
 
 const char* KindControl(ReportKind k) {
   static const char* kNames[kReportKindCount] = {
-      "optRanks",      "optMatchScores", "optCheckSlips", "optTableScores",
-      "optTravellers", "optLineup",      "optAssignments", "optMovement",
-      "optHistory",    "optCollectChart", "optClubPrint",  "optVPScale"};
+      "optRanks",      "optMatchScores",  "optCheckSlips",  "optTableScores",
+      "optTravellers", "optLineup",       "optAssignments", "optMovement",
+      "optHistory",    "optCollectChart", "optClubPrint",   "optVPScale"};
   return kNames[static_cast<int>(k)];
 }
 
@@ -81,8 +81,8 @@ FrmReports::FrmReports(Shell& shell)
   auto* options = Named(new QGroupBox("Options"), "fraOptions");
   auto* optLayout = new QVBoxLayout(options);
   for (const auto& o : model_.options) {
-    auto* box = Named(new QCheckBox(QString::fromStdString(o.caption)),
-                      QString::fromStdString(o.name));
+    auto* box =
+        Named(new QCheckBox(QString::fromStdString(o.caption)), QString::fromStdString(o.name));
     optLayout->addWidget(box);
     checks_.push_back(box);
   }
@@ -94,7 +94,7 @@ FrmReports::FrmReports(Shell& shell)
   lblTeam_ = new QLabel("Team");
   cboTeam_ = Named(new QComboBox, "cboTeam");
   for (QWidget* w : std::initializer_list<QWidget*>{lblNote_, txtNote_, lblFilter_, txtFilter_,
-                                                     lblTeam_, cboTeam_}) {
+                                                    lblTeam_, cboTeam_}) {
     optLayout->addWidget(w);
   }
   middle->addWidget(options);
@@ -124,12 +124,12 @@ FrmReports::FrmReports(Shell& shell)
   auto* printTo = Named(new QGroupBox("Print To"), "fraPrintTo");
   auto* ptLayout = new QVBoxLayout(printTo);
   const std::pair<PrintTo, const char*> kTargets[] = {
-      {PrintTo::kNotepad, "optNotepad"},   {PrintTo::kCsvFile, "optCSV"},
-      {PrintTo::kXlsFile, "optXLS"},       {PrintTo::kWebTable, "optHTM"},
-      {PrintTo::kWebText, "optHTMW"},      {PrintTo::kDataGrid, "optDataGrid"},
+      {PrintTo::kNotepad, "optNotepad"},  {PrintTo::kCsvFile, "optCSV"},
+      {PrintTo::kXlsFile, "optXLS"},      {PrintTo::kWebTable, "optHTM"},
+      {PrintTo::kWebText, "optHTMW"},     {PrintTo::kDataGrid, "optDataGrid"},
       {PrintTo::kScreenText, "optScreen"}};
-  const char* kCaptions[] = {"Notepad",   "CSV File",  "Excel (XLS) File", "Web Table",
-                             "Web Text",  "Data Grid", "Screen Text"};
+  const char* kCaptions[] = {"Notepad",  "CSV File",  "Excel (XLS) File", "Web Table",
+                             "Web Text", "Data Grid", "Screen Text"};
   int n = 0;
   for (const auto& [target, name] : kTargets) {
     auto* opt = Named(new QRadioButton(kCaptions[n++]), name);
@@ -143,7 +143,8 @@ FrmReports::FrmReports(Shell& shell)
 
   auto button = [&](const char* name, const char* caption, auto handler) {
     auto* b = Named(new QPushButton(caption), name);
-    connect(b, &QPushButton::clicked, this, [this, handler] { Run([this, handler] { (model_.*handler)(); }); });
+    connect(b, &QPushButton::clicked, this,
+            [this, handler] { Run([this, handler] { (model_.*handler)(); }); });
     right->addWidget(b);
     return b;
   };

@@ -48,7 +48,8 @@ TEST(ReportWriterTest, TheSameCellsInTextCsvAndHtml) {
   EXPECT_EQ(WriteCells(dir, ReportFormat::kText),
             "============\r\n Rank Names \r\n============\r\n  1= Smith  x RANK HISTORYCap\r\n");
   // CSV: trimmed cells each followed by ","; a numeric span adds its commas, "100%" none.
-  EXPECT_EQ(WriteCells(dir, ReportFormat::kCsv), "Rank,Names,\r\n1=,Smith,,x,,,RANK HISTORY,Cap,\r\n");
+  EXPECT_EQ(WriteCells(dir, ReportFormat::kCsv),
+            "Rank,Names,\r\n1=,Smith,,x,,,RANK HISTORY,Cap,\r\n");
   EXPECT_EQ(WriteCells(dir, ReportFormat::kHtml),
             "<TH ALIGN=CENTER>Rank</TH><TH ALIGN=LEFT>Names</TH><TR BGCOLOR=\"#FFFFFF\">"
             "<TD ALIGN=CENTER>1=</TD><TD ALIGN=LEFT>Smith</TD><TD ALIGN=CENTER>&nbsp;</TD>"
@@ -129,8 +130,9 @@ TEST_F(ReportFrameTest, HtmlShellHeadAndFooter) {
   OpenReport(ws(), out, path, "Ranks", true, true);
   CloseReport(ws(), out, true);
   std::string text = ReadFile(path);
-  EXPECT_EQ(text.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<html>", 0),
-            0u);
+  EXPECT_EQ(
+      text.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<html>", 0),
+      0u);
   EXPECT_NE(text.find("<meta http-equiv=\"Refresh\" content=\"5\" /> \r\n<TITLE>Ranks</TITLE>"),
             std::string::npos);
   EXPECT_NE(text.find("charset=iso-8859-1"), std::string::npos);

@@ -51,13 +51,12 @@ class ReportEvent {
       e.VPScale = 7;
       e.ClubName = "Test Club";
     }
-    static const char* kPlayers[6][4] = {
-        {"Ann Able", "Bob Baker", "Cy Cole", "Di Dean"},
-        {"Ed East", "Flo Ford", "Gus Gray", "Hal Hunt"},
-        {"Ike Ives", "Jo Jones", "Kay King", "Lou Lane"},
-        {"Max Moss", "Ned Nash", "Oz Owen", "Pat Page"},
-        {"Quin Quay", "Rex Reed", "Sue Sims", "Tom Tate"},
-        {"Una Upton", "Vic Vale", "Wes West", "Xan Yule"}};
+    static const char* kPlayers[6][4] = {{"Ann Able", "Bob Baker", "Cy Cole", "Di Dean"},
+                                         {"Ed East", "Flo Ford", "Gus Gray", "Hal Hunt"},
+                                         {"Ike Ives", "Jo Jones", "Kay King", "Lou Lane"},
+                                         {"Max Moss", "Ned Nash", "Oz Owen", "Pat Page"},
+                                         {"Quin Quay", "Rex Reed", "Sue Sims", "Tom Tate"},
+                                         {"Una Upton", "Vic Vale", "Wes West", "Xan Yule"}};
     for (int team = 1; team <= 6; ++team) {
       TeamSlotRef r = FindTeamSlot(ws, team);
       NamesRecord& n = ws.image.Names(r.component);

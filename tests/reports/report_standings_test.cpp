@@ -18,8 +18,9 @@ class StandingsTest : public ::testing::Test {
   std::string Path(const std::string& name) { return ws().startup.ReportsFolder + name; }
   std::string Ranks(const RankOptions& o, int format = kFormatText, int round = 0) {
     RankRequest rq;
-    rq.path = Path(format == kFormatHtml ? "Ranks1.htm" : format == kFormatCsv ? "Ranks1.csv"
-                                                                              : "Ranks1.txt");
+    rq.path = Path(format == kFormatHtml  ? "Ranks1.htm"
+                   : format == kFormatCsv ? "Ranks1.csv"
+                                          : "Ranks1.txt");
     rq.format = format;
     rq.round = round;
     rq.options = o;
@@ -139,7 +140,7 @@ TEST(ScoreTextTest, BoardScoresFromEachSide) {
     int score;
     const char* ns;
     const char* ew;
-  } cases[] = {{0, "Pass", "Pass"}, {1, "--", "--"},   {15060, "50/60", "60/50"},
+  } cases[] = {{0, "Pass", "Pass"},  {1, "--", "--"},    {15060, "50/60", "60/50"},
                {8002, "Art", "Art"}, {7700, "7700", ""}, {-620, "-620", "620"}};
   for (const auto& c : cases) {
     EXPECT_EQ(NsScoreText(c.score), c.ns) << c.score;
