@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/console_ui.h"
 #include "app/error.h"
+#include "app/scripted_ui.h"
 #include "app/text.h"
 #include "setup/club_screen.h"
 #include "setup/details_lists.h"
@@ -43,6 +45,23 @@ std::string Join(const std::vector<std::string>& lines) {
   return out;
 }
 
+// Runs a handler, showing a run-time fault as the program-wide message. A question nobody can
+// answer (command line without --yes, a test not told about it) is not a fault of the screen and
+// goes on to the caller.
+template <class Fn, class R = std::invoke_result_t<Fn>>
+R Guarded(Ui& ui, const char* procedure, R fallback, Fn&& fn) {
+  try {
+    return fn();
+  } catch (const UnansweredQuestion&) {
+    throw;
+  } catch (const UnexpectedQuestion&) {
+    throw;
+  } catch (...) {
+    ReportCurrentError(ui, procedure, kForm, true);
+    return fallback;
+  }
+}
+
 int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
 
 bool IsAustralian(MovementStyle s) {
@@ -70,7 +89,7 @@ MovementChoice DetailsScreen::Choice() const {
 }
 
 void DetailsScreen::Form_Load() {
-  try {
+  Guarded(ws_.ui, "Form_Load", 0, [&] {
     auto& ev = ws_.Current();
     Caption = ws_.EventTitle;
     mode_ = ev.EventKind == kKindMultiSection || ev.EventKind == kKindMultiSession
@@ -91,9 +110,8 @@ void DetailsScreen::Form_Load() {
     cboScoring = ev.ScoringMethod <= 1 ? ev.ScoringMethod : 0;
     cboVPScale = VPScalePositionOfCode(ev.VPScale);
     LoadBridgeWebsDetails();
-  } catch (...) {
-    ReportCurrentError(ws_.ui, "Form_Load", kForm, true);
-  }
+    return 0;
+  });
 }
 
 void DetailsScreen::FillMovementFromSettings() {
@@ -565,24 +583,19 @@ DetailsNext DetailsScreen::UpdateExistingEvent() {
 }
 
 DetailsNext DetailsScreen::cmdOK_Click() {
-  try {
-    select_slot_ = 0;
+  select_slot_ = 0;
+  return Guarded(ws_.ui, "cmdOK_Click", DetailsNext::kStay, [&] {
     return mode_ == Mode::kCreated ? CreateNewEvent() : UpdateExistingEvent();
-  } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdOK_Click", kForm, true);
-    return DetailsNext::kStay;
-  }
+  });
 }
 
 DetailsNext DetailsScreen::cmdCancel_Click() {
   if (mode_ == Mode::kCreated) return DetailsNext::kEventList;
-  try {
-    // Nothing typed here reaches the files; the record goes back to what they hold.
+  // Nothing typed here reaches the files; the record goes back to what they hold.
+  return Guarded(ws_.ui, "cmdCancel_Click", DetailsNext::kEventMenu, [&] {
     LoadNewEvent(ws_, ws_.CurrentEvent);
-  } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdCancel_Click", kForm, true);
-  }
-  return DetailsNext::kEventMenu;
+    return DetailsNext::kEventMenu;
+  });
 }
 
 // ---- Club defaults ----
@@ -604,22 +617,20 @@ void DetailsScreen::StoreDefaults(const std::string& section) {
 }
 
 void DetailsScreen::cmdStoreDefaults_Click() {
-  try {
+  Guarded(ws_.ui, "cmdStoreDefaults_Click", 0, [&] {
     if (MessBox2(ws_.ui,
-                 "Confirm you wish to store these as the Normal default Club/Event Details?") !=
+                 "Confirm you wish to store these as the Normal default Club/Event Details?") ==
         kAnswerYes) {
-      return;
+      StoreDefaults(kSection);
+      StoreDefaults(kClubDefaults);
     }
-    StoreDefaults(kSection);
-    StoreDefaults(kClubDefaults);
-  } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdStoreDefaults_Click", kForm, true);
-  }
+    return 0;
+  });
 }
 
 void DetailsScreen::cmdRestoreDefaults_Click() {
-  try {
-    if (MessBox2(ws_.ui, "Confirm you wish to restore Club Defaults?") != kAnswerYes) return;
+  Guarded(ws_.ui, "cmdRestoreDefaults_Click", 0, [&] {
+    if (MessBox2(ws_.ui, "Confirm you wish to restore Club Defaults?") != kAnswerYes) return 0;
     const auto& st = ws_.settings;
     const std::string app = DataApp();
     const std::pair<const char*, std::string*> texts[] = {
@@ -637,15 +648,14 @@ void DetailsScreen::cmdRestoreDefaults_Click() {
     cboEventCode = code >= 0 && code < static_cast<int>(cboEventCodeItems.size()) ? code : 0;
     const int scoring = st.GetInt("ST", kClubDefaults, "Scoring", 0);
     cboScoring = scoring >= 0 && scoring <= 1 ? scoring : 0;
-  } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdRestoreDefaults_Click", kForm, true);
-  }
+    return 0;
+  });
 }
 
 // ---- Club look-up ----
 
 DetailsNext DetailsScreen::cmdClubLookup_Click() {
-  try {
+  return Guarded(ws_.ui, "cmdClubLookup_Click", DetailsNext::kStay, [&] {
     if (cboCountry != "England" && cboCountry != "Scotland" && cboCountry != "Wales") {
       ws_.ui.Message("Lookup only available if Country = England, Scotland or Wales!");
       return DetailsNext::kStay;
@@ -654,10 +664,7 @@ DetailsNext DetailsScreen::cmdClubLookup_Click() {
     if (!picker->Form_Load(cboCountry)) return DetailsNext::kStay;
     club_lookup_ = std::move(picker);
     return DetailsNext::kClubLookup;
-  } catch (...) {
-    ReportCurrentError(ws_.ui, "cmdClubLookup_Click", kForm, true);
-    return DetailsNext::kStay;
-  }
+  });
 }
 
 void DetailsScreen::ClubChosen(const ClubScreen& picker) {
