@@ -1,6 +1,7 @@
 #include "ui/frm_details.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "scoring/vp_scale_print.h"
 #include "setup/details_lists.h"
 #include "ui/frm_club.h"
 
@@ -425,9 +427,40 @@ void FrmDetails::OpenClubLookup() {
   }
 }
 
+// A plain window over the printout until the program's grid viewer takes it over.
 void FrmDetails::ShowVPScale() {
-  // The printout comes with the VP-scale module; until then the opener is told.
-  emit Navigate(DetailsNext::kVPScale, 0);
+  const VPScaleRequest& r = model_.vp_scale_request();
+  std::optional<Grid> grid =
+      DisplayVPScalesTM(ws_, r.scoring_method, r.vp_scale, r.board_set, r.short_set);
+  if (!grid) return;
+  auto* window = new QDialog(this);
+  window->setObjectName("frmVPScale");
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle(Q(grid->title));
+  auto* table = Named(new QTableWidget(grid->Rows(), grid->Cols()), "msgFlex");
+  table->horizontalHeader()->hide();
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  for (int row = 0; row < grid->Rows(); ++row) {
+    for (int col = 0; col < grid->Cols(); ++col) {
+      const GridCell& cell = grid->Cell(row, col);
+      auto* item = new QTableWidgetItem(Q(cell.text));
+      QFont font = item->font();
+      font.setBold(cell.bold);
+      item->setFont(font);
+      const GridAlign align = grid->CellAlign(row, col);
+      item->setTextAlignment(Qt::AlignVCenter | (align == GridAlign::kRight    ? Qt::AlignRight
+                                                 : align == GridAlign::kCentre ? Qt::AlignHCenter
+                                                                               : Qt::AlignLeft));
+      table->setItem(row, col, item);
+    }
+    if (grid->Merged(row) && grid->Cols() > 1) table->setSpan(row, 0, 1, grid->Cols());
+  }
+  table->resizeColumnsToContents();
+  auto* layout = new QVBoxLayout(window);
+  layout->addWidget(table);
+  window->resize(640, 600);
+  window->show();
 }
 
 }  // namespace swiss
