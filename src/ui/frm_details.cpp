@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -123,6 +124,19 @@ FrmDetails::FrmDetails(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws
     tabs_->setCurrentIndex(0);
     if (model_.LaterScreensEnabled()) Act(model_.cmdMasterpoints_Click());
   });
+
+  // Enter in a text box moves on to the next field; Delete clears a grid cell.
+  for (auto* box : findChildren<QLineEdit*>()) {
+    connect(box, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+  }
+  for (auto* grid : {msgSession_, msgSection_}) {
+    auto* del = new QShortcut(QKeySequence::Delete, grid, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(del, &QShortcut::activated, grid, [grid] {
+      if (auto* item = grid->currentItem(); item && (item->flags() & Qt::ItemIsEditable)) {
+        item->setText({});
+      }
+    });
+  }
 
   model_.Form_Load();
   ShowModel();
