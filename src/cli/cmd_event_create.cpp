@@ -70,7 +70,8 @@ bool ApplyEventOptions(DetailsScreen& s, const DetailsOptions& o, std::ostream& 
   if (o.scoring) s.cboScoring = kScoring.at(*o.scoring);
   if (o.vp_scale) {
     const auto& list = VPScaleList();
-    if (std::none_of(list.begin(), list.end(), [&](const auto& e) { return e.code == *o.vp_scale; })) {
+    if (std::none_of(list.begin(), list.end(),
+                     [&](const auto& e) { return e.code == *o.vp_scale; })) {
       err << "--vp-scale: no scale has code " << *o.vp_scale << '\n';
       return false;
     }
@@ -215,12 +216,14 @@ void Register(CLI::App& root, Action& chosen) {
       ->check(CLI::Range(20, 56));
   create->add_option("--t1-low-board", o.t1_low_board, "USA: first board of triple table 1")
       ->check(CLI::Range(1, 48));
-  create->add_option("--t3-low-board", o.t3_low_board,
-                     "First board of triple table 3 (0 = as triple table 1)")
+  create
+      ->add_option("--t3-low-board", o.t3_low_board,
+                   "First board of triple table 3 (0 = as triple table 1)")
       ->check(CLI::Range(0, 53));
   create->add_option("--rounds", o.rounds, "Rounds per session: R1[,R2,...]")->required();
-  create->add_option("--section", o.sections,
-                     "PRIMARY/MIRROR:TABLES, one per row (Australian: NAME:TABLES)")
+  create
+      ->add_option("--section", o.sections,
+                   "PRIMARY/MIRROR:TABLES, one per row (Australian: NAME:TABLES)")
       ->allow_extra_args(false);
   create->callback([&chosen] { chosen = RunCreate; });
 

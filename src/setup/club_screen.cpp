@@ -37,7 +37,8 @@ std::vector<ClubEntry> ParseClubList(const std::string& text, const std::string&
     }
     f.push_back(line.substr(start));
     f.resize(4);
-    clubs.push_back(scotland ? ClubEntry{Trim(f[2]), Trim(f[1])} : ClubEntry{Trim(f[1]), Trim(f[3])});
+    clubs.push_back(scotland ? ClubEntry{Trim(f[2]), Trim(f[1])}
+                             : ClubEntry{Trim(f[1]), Trim(f[3])});
   }
   return clubs;
 }

@@ -46,14 +46,19 @@ CountryEventCodes EventCodesFor(Workspace& /*ws*/, const std::string& country) {
                                  {"99", "99 HRA Event (HRA Staff use only)"}});
   }
   if (country == "Cyprus") {
-    return Make("CBF Event Id",
-                {{"00", "00 Normal Club Game"},       {"01", "01 Open Pairs Final"},
-                 {"02", "02 Open Pairs Qualifier"},   {"03", "03 Swiss Pairs"},
-                 {"04", "04 Open Teams Round Robin"}, {"05", "05 Open Teams Knockout"},
-                 {"06", "06 Open Teams Swiss"},       {"07", "07 Open Teams BAM"},
-                 {"08", "08 Festival Pairs"},         {"09", "09 Festival Teams"},
-                 {"10", "10 Mixed Pairs"},            {"11", "11 InterClub League"},
-                 {"12", "12 Club Gold Point Event"}});
+    return Make("CBF Event Id", {{"00", "00 Normal Club Game"},
+                                 {"01", "01 Open Pairs Final"},
+                                 {"02", "02 Open Pairs Qualifier"},
+                                 {"03", "03 Swiss Pairs"},
+                                 {"04", "04 Open Teams Round Robin"},
+                                 {"05", "05 Open Teams Knockout"},
+                                 {"06", "06 Open Teams Swiss"},
+                                 {"07", "07 Open Teams BAM"},
+                                 {"08", "08 Festival Pairs"},
+                                 {"09", "09 Festival Teams"},
+                                 {"10", "10 Mixed Pairs"},
+                                 {"11", "11 InterClub League"},
+                                 {"12", "12 Club Gold Point Event"}});
   }
   if (country == "Scotland") {
     CountryEventCodes c;

@@ -5,6 +5,7 @@
 namespace swiss {
 
 const std::vector<std::string>& DetailsCountries() {
+  // clang-format off
   static const std::vector<std::string> kCountries = {
       "Albania", "Antigua", "Argentina", "Aruba", "Australia", "Austria", "Bahamas", "Bahrain",
       "Bangladesh", "Barbados", "Belarus", "Belgium", "Bermuda", "Bolivia", "Botswana", "Brazil",
@@ -24,6 +25,7 @@ const std::vector<std::string>& DetailsCountries() {
       "Sri Lanka", "Sultanate of Oman", "Surinam", "Sweden", "Switzerland", "Syria", "Tanzania",
       "Thailand", "Trinidad", "Tunisia", "Turkey", "Ukrainia", "Uruguay", "Uzbekistan", "Vanuatu",
       "Venezuela", "Virgin Island", "Wales", "Yugoslavie", "Zambia", "Zimbabwe"};
+  // clang-format on
   return kCountries;
 }
 
@@ -35,8 +37,8 @@ int CountryPosition(const std::string& country) {
 
 const std::vector<VPScaleEntry>& VPScaleList() {
   static const std::vector<VPScaleEntry> kScales = {
-      {"WBF Discrete", 7}, {"WBF Continuous", 6}, {"SBU", 1},           {"IRL", 3},
-      {"ACBL20", 4},       {"ACBL30", 5},         {"HRA pre-1/9/13", 0}, {"WBF pre-2013", 2}};
+      {"WBF Discrete", 7}, {"WBF Continuous", 6}, {"SBU", 1},         {"IRL", 3}, {"ACBL20", 4},
+      {"ACBL30", 5},       {"HRA pre-1/9/13", 0}, {"WBF pre-2013", 2}};
   return kScales;
 }
 
@@ -89,10 +91,10 @@ struct ScaleTexts {
 
 // Indexed by VPScale code.
 constexpr ScaleTexts kScaleTexts[] = {
-    {" HRA VP Scale", "HRA VPs"},     {" SBU VP Scale", "SBU VPs"},
-    {" WBF VP Scale", "WBF VPs"},     {" CBAI VP Scale", "IRL VPs"},
+    {" HRA VP Scale", "HRA VPs"},      {" SBU VP Scale", "SBU VPs"},
+    {" WBF VP Scale", "WBF VPs"},      {" CBAI VP Scale", "IRL VPs"},
     {" ACBL20 VP Scale", "ACBL20VPs"}, {" ACBL30 VP Scale", "ACBL30VPs"},
-    {" WBF-C VP Scale", "WBF-C VPs"}, {" WBF-D VP Scale", "WBF-D VPs"}};
+    {" WBF-C VP Scale", "WBF-C VPs"},  {" WBF-D VP Scale", "WBF-D VPs"}};
 
 }  // namespace
 

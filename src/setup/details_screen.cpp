@@ -23,8 +23,7 @@ constexpr int kMaxRoundsPerEvent = 20;
 constexpr int kMaxComponentsShown = 72;
 
 std::string StripAngles(std::string s) {
-  s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '<' || c == '>'; }),
-          s.end());
+  s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '<' || c == '>'; }), s.end());
   return s;
 }
 
@@ -92,9 +91,9 @@ void DetailsScreen::Form_Load() {
   Guarded(ws_.ui, "Form_Load", 0, [&] {
     auto& ev = ws_.Current();
     Caption = ws_.EventTitle;
-    mode_ = ev.EventKind == kKindMultiSection || ev.EventKind == kKindMultiSession
-                ? Mode::kControl
-                : ev.EventKind == kKindComponent ? Mode::kComponent : Mode::kCreated;
+    mode_ = ev.EventKind == kKindMultiSection || ev.EventKind == kKindMultiSession ? Mode::kControl
+            : ev.EventKind == kKindComponent ? Mode::kComponent
+                                             : Mode::kCreated;
     FillMovementFromSettings();
     if (mode_ == Mode::kControl) FillFromControlEvent();
     if (mode_ == Mode::kComponent && ev.TeamSlots != 0) {
@@ -165,8 +164,8 @@ void DetailsScreen::FillFromControlEvent() {
   } else if (!IsTrue(ev.Australian)) {
     Movement = MovementStyle::kUK;
   } else {
-    Movement = IsTrue(ev.AustralianMulti) ? MovementStyle::kAustralianMulti
-                                          : MovementStyle::kAustralian;
+    Movement =
+        IsTrue(ev.AustralianMulti) ? MovementStyle::kAustralianMulti : MovementStyle::kAustralian;
   }
   if (ev.HighBoard >= 20 && ev.HighBoard <= 56) cboHighBoard = ev.HighBoard;
 }
@@ -200,8 +199,8 @@ void DetailsScreen::LoadEventDetails() {
   cboYear = Clamp(d.year, kFirstListYear, kLastListYear) - kFirstListYear;
   txtEventName = ev.EventName.Get();
   if (txtEventName.empty()) {
-    txtEventName =
-        ws_.settings.Get(DataApp(), kSection, "EventName", "Sect" + std::to_string(ws_.CurrentEvent));
+    txtEventName = ws_.settings.Get(DataApp(), kSection, "EventName",
+                                    "Sect" + std::to_string(ws_.CurrentEvent));
   }
   txtSection = ev.SectionName.Get();
   if (txtSection.empty()) txtSection = ws_.settings.Get(DataApp(), kSection, "SectionName");
@@ -392,8 +391,8 @@ bool DetailsScreen::ValidateNewEvent() {
       plan_.rows.push_back({primary, primary, {}});
     } else {
       if (*tables > 99 || *tables < 2) {
-        return fail("Pls set Number of Teams between 2 and " + std::to_string(99) +
-                    " in Section " + primary);
+        return fail("Pls set Number of Teams between 2 and " + std::to_string(99) + " in Section " +
+                    primary);
       }
       plan_.rows.push_back({primary, Trim(row.mirror), {}});
     }
@@ -462,8 +461,8 @@ bool DetailsScreen::ValidateNewEvent() {
 std::string DetailsScreen::ConfirmationText() const {
   static const char* const kStyles[] = {"UK Style", "USA Style", "AUSTRALIAN Style",
                                         "AUSTRALIAN Multi Style"};
-  static const char* const kEntry[] = {"Bridge Score Entry (by Table Top Unit)",
-                                       "Manual IMP Entry", "Manual VP Entry"};
+  static const char* const kEntry[] = {"Bridge Score Entry (by Table Top Unit)", "Manual IMP Entry",
+                                       "Manual VP Entry"};
   const int bs = cboBoardSet;
   std::vector<std::string> lines = {"Pls confirm the movement:", "",
                                     kStyles[static_cast<int>(Movement)], "",
@@ -492,8 +491,8 @@ std::string DetailsScreen::ConfirmationText() const {
   }
   for (size_t s = 0; s < plan_.session_rounds.size(); ++s) {
     const int rounds = plan_.session_rounds[s];
-    std::string line = "- Session " + std::to_string(s + 1) + ": " + std::to_string(rounds) +
-                       " Rounds, ";
+    std::string line =
+        "- Session " + std::to_string(s + 1) + ": " + std::to_string(rounds) + " Rounds, ";
     if (Movement == MovementStyle::kAmerican) {
       line += "Boards 1 - " + std::to_string(plan_.high_board) + " in play each round";
     } else {
@@ -555,8 +554,8 @@ DetailsNext DetailsScreen::CreateNewEvent() {
   const int kind = sessions > 1 ? kKindMultiSession : kKindMultiSection;
   if (chkRoundRobin) SetRoundRobin(ws_, created_components_, plan_.teams, components);
   const int control =
-      CombineEvents(ws_, created_components_, kind, sessions, components,
-                    plan_.teams + 2 * rows, plan_.boards, plan_.total_rounds, plan_.teams);
+      CombineEvents(ws_, created_components_, kind, sessions, components, plan_.teams + 2 * rows,
+                    plan_.boards, plan_.total_rounds, plan_.teams);
   if (control == 0) {
     // The components stay as ordinary events; they can be combined from the event list.
     ws_.ui.Message("Error - Event List Full! ");
@@ -604,11 +603,11 @@ void DetailsScreen::StoreDefaults(const std::string& section) {
   auto& st = ws_.settings;
   const std::string app = DataApp();
   const std::pair<const char*, const std::string*> texts[] = {
-      {"ClubName", &txtClubName},       {"ClubHRANumber", &txtClubHRANumber},
-      {"ContactName", &txtContactName}, {"ContactPhone", &txtContactPhone},
+      {"ClubName", &txtClubName},         {"ClubHRANumber", &txtClubHRANumber},
+      {"ContactName", &txtContactName},   {"ContactPhone", &txtContactPhone},
       {"ContactEmail", &txtContactEmail}, {"EventName", &txtEventName},
-      {"Director", &txtDirector},       {"Scorer", &txtScorer},
-      {"BridgeWebsClub", &txtBWClub},   {"BridgeWebsCode", &txtBWCode}};
+      {"Director", &txtDirector},         {"Scorer", &txtScorer},
+      {"BridgeWebsClub", &txtBWClub},     {"BridgeWebsCode", &txtBWCode}};
   for (const auto& [key, value] : texts) st.Save(app, section, key, Trim(*value));
   st.Save("RMT", section, "Country", Trim(cboCountry));
   st.Save("RMT", section, "WebSite", Trim(txtWebSite));
@@ -634,11 +633,11 @@ void DetailsScreen::cmdRestoreDefaults_Click() {
     const auto& st = ws_.settings;
     const std::string app = DataApp();
     const std::pair<const char*, std::string*> texts[] = {
-        {"ClubName", &txtClubName},       {"ClubHRANumber", &txtClubHRANumber},
-        {"ContactName", &txtContactName}, {"ContactPhone", &txtContactPhone},
+        {"ClubName", &txtClubName},         {"ClubHRANumber", &txtClubHRANumber},
+        {"ContactName", &txtContactName},   {"ContactPhone", &txtContactPhone},
         {"ContactEmail", &txtContactEmail}, {"EventName", &txtEventName},
-        {"Director", &txtDirector},       {"Scorer", &txtScorer},
-        {"BridgeWebsClub", &txtBWClub},   {"BridgeWebsCode", &txtBWCode}};
+        {"Director", &txtDirector},         {"Scorer", &txtScorer},
+        {"BridgeWebsClub", &txtBWClub},     {"BridgeWebsCode", &txtBWCode}};
     for (const auto& [key, value] : texts) *value = st.Get(app, kClubDefaults, key);
     const std::string country = st.Get("RMT", kClubDefaults, "Country", "England");
     cboCountry = CountryPosition(country) >= 0 ? country : "England";

@@ -58,7 +58,7 @@ class DetailsScreen {
   std::string Caption;
   // Club.
   std::string txtClubName, txtClubHRANumber, cboCountry = "England", txtContactName,
-      txtContactPhone, txtContactEmail, txtWebSite;
+                                             txtContactPhone, txtContactEmail, txtWebSite;
   // Event.
   std::string txtEventName, txtDirector, txtScorer;
   int cboDay = 0, cboMonth = 0, cboYear = 0;  // positions in DayList, MonthList, YearList
@@ -68,8 +68,8 @@ class DetailsScreen {
   // BridgeWebs. txtBWCode is a password: shown masked, never logged.
   std::string txtBWClub, txtBWCode;
   // Scoring.
-  int cboScoring = 0;  // 0 "Imps->VPs", 1 "PointaBoard (BAM)"
-  int cboVPScale = 0;  // position in VPScaleList
+  int cboScoring = 0;   // 0 "Imps->VPs", 1 "PointaBoard (BAM)"
+  int cboVPScale = 0;   // position in VPScaleList
   int ResultsMode = 0;  // optScores 0, optIMPs 1, optVPs 2
   // Movement (values, not positions, for the number lists).
   MovementStyle Movement = MovementStyle::kUK;  // optUK, optAmerican, optAust, optAustMulti
@@ -90,8 +90,9 @@ class DetailsScreen {
   bool NumTablesEnabled() const { return mode_ == Mode::kComponent; }
   bool LaterScreensEnabled() const { return mode_ != Mode::kCreated; }  // Import Deal etc.
   std::string NoteText() const;
-  bool MirrorColumnVisible() const { return Movement == MovementStyle::kUK ||
-                                            Movement == MovementStyle::kAmerican; }
+  bool MirrorColumnVisible() const {
+    return Movement == MovementStyle::kUK || Movement == MovementStyle::kAmerican;
+  }
   int SectionRowsShown() const { return Movement == MovementStyle::kAustralian ? 1 : 5; }
   bool USFrameVisible() const { return Movement == MovementStyle::kAmerican; }
   bool TripleFrameVisible() const { return Movement != MovementStyle::kAmerican; }

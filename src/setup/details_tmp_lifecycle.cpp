@@ -25,7 +25,8 @@ bool CreateEvent(Workspace& ws) {
     ev.TripleLowBoard = 1;
     ev.EventCodeText = "FFFF";
     ev.Country = ws.settings.Get("RMT", "Event Details", "Country", "England");
-    ev.ScoringMethod = static_cast<uint8_t>(ws.settings.GetInt("ST", "Event Details", "Scoring", 0));
+    ev.ScoringMethod =
+        static_cast<uint8_t>(ws.settings.GetInt("ST", "Event Details", "Scoring", 0));
     ev.VPScale = static_cast<uint8_t>(ws.settings.GetInt("ST", "Event Details", "VPScale", 7));
     ev.EventCode = static_cast<uint8_t>(ws.settings.GetInt("ST", "Event Details", "P2PCharged", 0));
     return true;
@@ -35,7 +36,9 @@ bool CreateEvent(Workspace& ws) {
 
 void LoadEvent(Workspace& ws, int slot) { ws.CurrentEvent = slot; }
 void LoadNewEvent(Workspace& ws, int slot) { LoadEvent(ws, slot); }
-void BackupEvent(Workspace& ws, int slot) { ws.image.Event(slot).SlotNumber = static_cast<int16_t>(slot); }
+void BackupEvent(Workspace& ws, int slot) {
+  ws.image.Event(slot).SlotNumber = static_cast<int16_t>(slot);
+}
 void SetEventHeaders(Workspace&, int) {}
 
 int CombineEvents(Workspace& ws, const std::vector<int>& components, int kind, int sessions,
@@ -47,7 +50,8 @@ int CombineEvents(Workspace& ws, const std::vector<int>& components, int kind, i
   if (!slot) return 0;
   EventRecord ev = ws.image.Event(components[0]);
   ev.SectionSlots.Fill(0);
-  for (size_t i = 0; i < components.size(); ++i) ev.SectionSlots(static_cast<int>(i) + 1) = static_cast<uint8_t>(components[i]);
+  for (size_t i = 0; i < components.size(); ++i)
+    ev.SectionSlots(static_cast<int>(i) + 1) = static_cast<uint8_t>(components[i]);
   ev.EventKind = static_cast<uint8_t>(kind);
   ev.SectionSlotCount = static_cast<uint8_t>(count);
   ev.PartCount = static_cast<uint8_t>(sessions);

@@ -31,8 +31,8 @@ void SetMovementDetails(Workspace& ws, const MovementChoice& m, int team_slots, 
                         int high_board, int first_table, int first_team, int first_round,
                         int triple_style) {
   auto& ev = ws.Current();
-  ev.Australian = ToBool16(m.style == MovementStyle::kAustralian ||
-                           m.style == MovementStyle::kAustralianMulti);
+  ev.Australian =
+      ToBool16(m.style == MovementStyle::kAustralian || m.style == MovementStyle::kAustralianMulti);
   ev.AustralianMulti = ToBool16(m.style == MovementStyle::kAustralianMulti);
   ev.American = ToBool16(m.style == MovementStyle::kAmerican);
   ev.LastAssignedRound = 0;

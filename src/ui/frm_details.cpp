@@ -1,8 +1,8 @@
 #include "ui/frm_details.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -278,7 +278,8 @@ void FrmDetails::BuildMovementTab(QWidget* page) {
   msgSession_->setFixedHeight(msgSession_->verticalHeader()->length() + 6);
   gv->addWidget(msgSession_);
   msgSection_ = Named(new QTableWidget(kSectionRows, 3), "msgSection");
-  msgSection_->setHorizontalHeaderLabels({"Primary Section", "Mirror Section", "Tables per Section"});
+  msgSection_->setHorizontalHeaderLabels(
+      {"Primary Section", "Mirror Section", "Tables per Section"});
   msgSection_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   gv->addWidget(msgSection_);
   layout->addWidget(fraSection_, 0, 1, 2, 1);
@@ -319,7 +320,8 @@ void FrmDetails::ShowEventCodes() {
 
 void FrmDetails::ShowMovementVisibility() {
   msgSection_->setColumnHidden(1, !model_.MirrorColumnVisible());
-  for (int r = 0; r < kSectionRows; ++r) msgSection_->setRowHidden(r, r >= model_.SectionRowsShown());
+  for (int r = 0; r < kSectionRows; ++r)
+    msgSection_->setRowHidden(r, r >= model_.SectionRowsShown());
   fraUS_->setVisible(model_.USFrameVisible());
   fraTriple_->setVisible(model_.TripleFrameVisible());
 }
@@ -355,7 +357,8 @@ void FrmDetails::ShowModel() {
   SetNumber(cboHighBoard_, m.cboHighBoard);
   SetNumber(cboT1LowBoard_, m.cboT1LowBoard);
   cboT3LowBoard_->setCurrentIndex(m.cboT3LowBoard);
-  for (int s = 0; s < kSessionColumns; ++s) SetCell(msgSession_, 1, s, m.msgSession[static_cast<size_t>(s)]);
+  for (int s = 0; s < kSessionColumns; ++s)
+    SetCell(msgSession_, 1, s, m.msgSession[static_cast<size_t>(s)]);
   for (int r = 0; r < kSectionRows; ++r) {
     const auto& row = m.msgSection[static_cast<size_t>(r)];
     SetCell(msgSection_, r, 0, row.primary);
@@ -407,7 +410,8 @@ void FrmDetails::ReadModel() {
   m.cboHighBoard = Number(cboHighBoard_);
   m.cboT1LowBoard = Number(cboT1LowBoard_);
   m.cboT3LowBoard = cboT3LowBoard_->currentIndex();
-  for (int s = 0; s < kSessionColumns; ++s) m.msgSession[static_cast<size_t>(s)] = S(Cell(msgSession_, 1, s));
+  for (int s = 0; s < kSessionColumns; ++s)
+    m.msgSession[static_cast<size_t>(s)] = S(Cell(msgSession_, 1, s));
   for (int r = 0; r < kSectionRows; ++r) {
     m.msgSection[static_cast<size_t>(r)] = {S(Cell(msgSection_, r, 0)), S(Cell(msgSection_, r, 1)),
                                             S(Cell(msgSection_, r, 2))};

@@ -57,11 +57,10 @@ class FrmDetails : public QWidget {
       *txtContactEmail_, *txtWebSite_, *txtEventName_, *txtDirector_, *txtScorer_, *txtBWClub_,
       *txtBWCode_, *txtSection_;
   QComboBox *cboCountry_, *cboDay_, *cboMonth_, *cboYear_, *cboEventCode_, *cboScoring_,
-      *cboVPScale_, *cboBoardSet_, *cboShortSet_, *cboHighBoard_, *cboT1LowBoard_,
-      *cboT3LowBoard_, *cboNumTables_;
+      *cboVPScale_, *cboBoardSet_, *cboShortSet_, *cboHighBoard_, *cboT1LowBoard_, *cboT3LowBoard_,
+      *cboNumTables_;
   QLabel *lblEventCode_, *lblNote_;
-  QRadioButton *optScores_, *optIMPs_, *optVPs_, *optUK_, *optAmerican_, *optAust_,
-      *optAustMulti_;
+  QRadioButton *optScores_, *optIMPs_, *optVPs_, *optUK_, *optAmerican_, *optAust_, *optAustMulti_;
   QCheckBox* chkRoundRobin_;
   QGroupBox *fraMovement_, *fraUS_, *fraTriple_, *fraSection_, *fraSectionDetails_;
   QTableWidget *msgSession_, *msgSection_;

@@ -28,7 +28,8 @@ TEST_F(DetailsTest, UkTwoSessionsMakeFourComponentsAndAMultiSessionControl) {
               kAnswerYes);
 
   ASSERT_EQ(screen->cmdOK_Click(), DetailsNext::kEventList);
-  EXPECT_EQ(ui().LastMessage(), "Events 1 2 3 4 combined to Multi Event 5 which will control the Event");
+  EXPECT_EQ(ui().LastMessage(),
+            "Events 1 2 3 4 combined to Multi Event 5 which will control the Event");
   EXPECT_EQ(screen->select_slot(), 5);
   EXPECT_EQ(screen->created_components(), (std::vector<int>{1, 2, 3, 4}));
 
@@ -36,8 +37,9 @@ TEST_F(DetailsTest, UkTwoSessionsMakeFourComponentsAndAMultiSessionControl) {
     int slot, session, first_team, first_round, last_round, triple_style;
     const char* section;
   };
-  for (const Expected& e : {Expected{1, 1, 1, 1, 7, 1, "Red"}, Expected{2, 1, 12, 1, 7, 2, "Blue"},
-                            Expected{3, 2, 1, 8, 13, 1, "Red"}, Expected{4, 2, 12, 8, 13, 2, "Blue"}}) {
+  for (const Expected& e :
+       {Expected{1, 1, 1, 1, 7, 1, "Red"}, Expected{2, 1, 12, 1, 7, 2, "Blue"},
+        Expected{3, 2, 1, 8, 13, 1, "Red"}, Expected{4, 2, 12, 8, 13, 2, "Blue"}}) {
     SCOPED_TRACE(e.slot);
     const auto& ev = ws().image.Event(e.slot);
     EXPECT_EQ(ev.EventKind, kKindComponent);
@@ -109,9 +111,8 @@ TEST_F(DetailsTest, AustralianMultiConfirmationListsTheGroups) {
   EXPECT_EQ(screen->ConfirmationText(),
             Lines({"Pls confirm the movement:", "", "AUSTRALIAN Multi Style", "",
                    "Bridge Score Entry (by Table Top Unit)", "Imps->VPs WBF-D VP Scale",
-                   "- Aust Multi Groups =   10   10 ", "- Maximum Teams = 20",
-                   "- 7 Board Matches", "- 3 Board Matches in Short Triple",
-                   "- Triple Table 3 uses Boards 49 onwards",
+                   "- Aust Multi Groups =   10   10 ", "- Maximum Teams = 20", "- 7 Board Matches",
+                   "- 3 Board Matches in Short Triple", "- Triple Table 3 uses Boards 49 onwards",
                    "- Session 1: 7 Rounds, Boards 1 - 49 in use", "",
                    "(You may adjust for Missing Teams on the Assignments Screen later)"}));
 }
@@ -148,7 +149,8 @@ TEST_F(DetailsTest, TripleTableThreeAsTableOneAndRoundRobinLines) {
   SetMovement(*screen, {"7"}, {{"A", "B", "4"}});
   ASSERT_TRUE(screen->ValidateNewEvent());
   const std::string text = screen->ConfirmationText();
-  EXPECT_NE(text.find("\r\n- Triple Table 3 uses Boards  as Triple Table 1\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n- Triple Table 3 uses Boards  as Triple Table 1\r\n"),
+            std::string::npos);
   EXPECT_NE(text.find("in use\r\n- Round Robin Assigned\r\n\r\n(You may"), std::string::npos);
 }
 

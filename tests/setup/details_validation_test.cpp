@@ -30,13 +30,25 @@ const Case kCases[] = {
        Uk(s, {"7"}, {{"A", "B", "10"}});
      },
      ""},
-    {"TooManyBoards", [](DetailsScreen& s) { Uk(s, {"10"}, {{"A", "B", "10"}}); },
+    {"TooManyBoards",
+     [](DetailsScreen& s) {
+       Uk(s, {"10"}, {{"A", "B", "10"}});
+     },
      "Too many boards (> 56) in Session 1"},
-    {"SixtyThreeBoardsPass", [](DetailsScreen& s) { Uk(s, {"9"}, {{"A", "B", "10"}}); }, ""},
+    {"SixtyThreeBoardsPass",
+     [](DetailsScreen& s) {
+       Uk(s, {"9"}, {{"A", "B", "10"}});
+     },
+     ""},
     {"TooManyBoardsSecondSession",
-     [](DetailsScreen& s) { Uk(s, {"3", "10"}, {{"A", "B", "10"}}); },
+     [](DetailsScreen& s) {
+       Uk(s, {"3", "10"}, {{"A", "B", "10"}});
+     },
      "Too many boards (> 56) in Session 2"},
-    {"RoundsNotNumeric", [](DetailsScreen& s) { Uk(s, {"x"}, {{"A", "B", "10"}}); },
+    {"RoundsNotNumeric",
+     [](DetailsScreen& s) {
+       Uk(s, {"x"}, {{"A", "B", "10"}});
+     },
      "Pls set Rounds (Max 15) in Session 1"},
     {"RoundsAboveTwenty",
      [](DetailsScreen& s) {
@@ -45,18 +57,35 @@ const Case kCases[] = {
        Uk(s, {"21"}, {{"A", "B", "10"}});
      },
      "Pls set Rounds (Max 15) in Session 1"},
-    {"RoundsBelowOne", [](DetailsScreen& s) { Uk(s, {"0"}, {{"A", "B", "10"}}); },
+    {"RoundsBelowOne",
+     [](DetailsScreen& s) {
+       Uk(s, {"0"}, {{"A", "B", "10"}});
+     },
      "Pls set Rounds (Max 15) in Session 1"},
     {"TotalRoundsAboveTwenty",
-     [](DetailsScreen& s) { Uk(s, {"8", "8", "8"}, {{"A", "B", "10"}}); },
+     [](DetailsScreen& s) {
+       Uk(s, {"8", "8", "8"}, {{"A", "B", "10"}});
+     },
      "Exceeded Max Round 20"},
-    {"NoRounds", [](DetailsScreen& s) { Uk(s, {}, {{"A", "B", "10"}}); },
+    {"NoRounds",
+     [](DetailsScreen& s) {
+       Uk(s, {}, {{"A", "B", "10"}});
+     },
      "Please set Rounds for Session 1"},
-    {"TablesNotNumeric", [](DetailsScreen& s) { Uk(s, {"7"}, {{"A", "B", "ten"}}); },
+    {"TablesNotNumeric",
+     [](DetailsScreen& s) {
+       Uk(s, {"7"}, {{"A", "B", "ten"}});
+     },
      "NonNumeric Number of Tables"},
-    {"UkTooFewTables", [](DetailsScreen& s) { Uk(s, {"7"}, {{"Red", "Blue", "1"}}); },
+    {"UkTooFewTables",
+     [](DetailsScreen& s) {
+       Uk(s, {"7"}, {{"Red", "Blue", "1"}});
+     },
      "Pls set Number of Teams between 2 and 99 in Section Red"},
-    {"UkTooManyTables", [](DetailsScreen& s) { Uk(s, {"7"}, {{"Red", "Blue", "100"}}); },
+    {"UkTooManyTables",
+     [](DetailsScreen& s) {
+       Uk(s, {"7"}, {{"Red", "Blue", "100"}});
+     },
      "Pls set Number of Teams between 2 and 99 in Section Red"},
     {"AustTooFewTeams",
      [](DetailsScreen& s) {
