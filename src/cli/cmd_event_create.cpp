@@ -3,10 +3,13 @@
 // screen's own.
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "app/text.h"
 #include "cli/cli_app.h"
+#include "cli/event_command.h"
+#include "store/data_files.h"
 #include "setup/details_lists.h"
 #include "setup/details_screen.h"
 #include "store/lifecycle.h"
@@ -157,13 +160,13 @@ int RunSet(CliContext& ctx) {
     ctx.err << "event set: SLOT must be 1.." << kMaxSlots << '\n';
     return kExitUsage;
   }
-  LoadNewEvent(ws, o.slot);
-  const auto& ev = ws.Current();
-  if (ev.SlotNumber == 0) {
+  auto rec = std::make_unique<EventRecord>();
+  if (!ReadEventRecord(ws, o.slot, *rec) || rec->SlotNumber == 0) {
     ctx.ws.ui.Message("Event " + std::to_string(o.slot) + " does not exist");
     return kExitRefused;
   }
-  if (ev.EventKind == kKindCreated) {
+  if (!LoadNewEvent(ws, o.slot)) return kExitRefused;
+  if (ws.Current().EventKind == kKindCreated) {
     ctx.ws.ui.Message("Event " + std::to_string(o.slot) + " has no movement yet; use event create");
     return kExitRefused;
   }
@@ -182,16 +185,6 @@ void AddEventOptions(CLI::App* cmd, DetailsOptions& o) {
   cmd->add_option("--vp-scale", o.vp_scale, "VP scale code (7 WBF discrete)");
   cmd->add_option("--results", o.results, "board (board scores), imps or vps (match results)")
       ->check(CLI::IsMember({"board", "imps", "vps"}));
-}
-
-// The shared "event" command; created here until the event commands have their own home.
-CLI::App* EventCommand(CLI::App& root) {
-  for (CLI::App* sub : root.get_subcommands([](CLI::App*) { return true; })) {
-    if (sub->get_name() == "event") return sub;
-  }
-  auto* event = root.add_subcommand("event", "Work on one event");
-  event->require_subcommand(1);
-  return event;
 }
 
 void Register(CLI::App& root, Action& chosen) {

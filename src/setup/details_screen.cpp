@@ -61,6 +61,15 @@ R Guarded(Ui& ui, const char* procedure, R fallback, Fn&& fn) {
   }
 }
 
+// After CreateEvent or CombineEvents found no slot: with every slot taken the list is full;
+// otherwise a file fault stopped it and has been reported already.
+void ReportNoSlot(Workspace& ws) {
+  for (int n = 1; n <= kMaxSlots; ++n) {
+    if (ws.image.SlotInUse(n) == 0) return;
+  }
+  ws.ui.Message("Error - Event List Full! ");
+}
+
 int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
 
 bool IsAustralian(MovementStyle s) {
@@ -523,7 +532,7 @@ DetailsNext DetailsScreen::CreateNewEvent() {
       const auto& row = plan_.rows[static_cast<size_t>(r)];
       for (int style = 1; style <= 2; ++style) {
         if (!CreateEvent(ws_)) {
-          ws_.ui.Message("Error - Event List Full! ");
+          ReportNoSlot(ws_);
           return DetailsNext::kStay;
         }
         const int slot = ws_.CurrentEvent;
@@ -531,7 +540,7 @@ DetailsNext DetailsScreen::CreateNewEvent() {
         SetMovementDetails(ws_, choice, tables + 1, rounds, plan_.high_board, first_table,
                            first_team, first_round, style);
         first_team += tables + 1;
-        BackupEvent(ws_, slot);
+        if (!BackupEvent(ws_, slot)) return DetailsNext::kStay;
         created_components_.push_back(slot);
       }
       first_table += tables + 1;
@@ -552,13 +561,15 @@ DetailsNext DetailsScreen::CreateNewEvent() {
 
   const int components = 2 * sessions * rows;
   const int kind = sessions > 1 ? kKindMultiSession : kKindMultiSection;
-  if (chkRoundRobin) SetRoundRobin(ws_, created_components_, plan_.teams, components);
+  if (chkRoundRobin && !SetRoundRobin(ws_, created_components_, plan_.teams, components)) {
+    return DetailsNext::kStay;
+  }
   const int control =
       CombineEvents(ws_, created_components_, kind, sessions, components, plan_.teams + 2 * rows,
                     plan_.boards, plan_.total_rounds, plan_.teams);
   if (control == 0) {
     // The components stay as ordinary events; they can be combined from the event list.
-    ws_.ui.Message("Error - Event List Full! ");
+    ReportNoSlot(ws_);
     return DetailsNext::kStay;
   }
   std::string slots;
@@ -576,7 +587,7 @@ DetailsNext DetailsScreen::UpdateExistingEvent() {
     ev.TeamSlots = static_cast<int16_t>(Clamp(cboNumTables, 0, kMaxTables));
     ws_.ui.Message("Event Details updated. You may need to recreate the Multi(Control) Event");
   }
-  BackupEvent(ws_, ws_.CurrentEvent);
+  if (!BackupEvent(ws_, ws_.CurrentEvent)) return DetailsNext::kStay;
   StoreDefaults(kSection);
   return DetailsNext::kEventMenu;
 }

@@ -3,29 +3,9 @@
 #include <algorithm>
 
 #include "store/lifecycle.h"
+#include "store/record_values.h"
 
 namespace swiss {
-namespace {
-
-// The values a component's movement set-up starts from: no draw, no board cells, no scores and no
-// match results.
-void ResetMovementState(Workspace& ws, int slot) {
-  auto& ev = ws.image.Event(slot);
-  ev.EventKind = kKindComponent;
-  ev.MatchIMPs.Fill(kNoMatchImps);
-  ev.MatchScoreX100.Fill(kNoMatchScore);
-  ev.BoardTablesScored.Fill(0);
-  ev.Assigns.Fill(0);
-  ev.SitterTeams.Fill(0);
-  ev.MissingTeams.Fill(0);
-  ev.LastAssignedRound = 0;
-  ws.image.Boards(slot).Cells.Fill(BoardCell{});
-  ScoreCell unscored;
-  unscored.Score = kUnscored;
-  ws.image.Contracts(slot).Cells.Fill(unscored);
-}
-
-}  // namespace
 
 void SetMovementDetails(Workspace& ws, const MovementChoice& m, int team_slots, int rounds,
                         int high_board, int first_table, int first_team, int first_round,
@@ -53,10 +33,10 @@ void SetMovementDetails(Workspace& ws, const MovementChoice& m, int team_slots, 
   ev.FirstBoard = 1;
   // Only the USA movement reads HighBoard; a long UK event's rounds x boards may pass 255.
   ev.HighBoard = static_cast<uint8_t>(std::min(high_board, 255));
-  ResetMovementState(ws, ws.CurrentEvent);
+  SetMovementSetUpValues(ws, ws.CurrentEvent);
 }
 
-void SetRoundRobin(Workspace& ws, const std::vector<int>& components, int teams, int count) {
+bool SetRoundRobin(Workspace& ws, const std::vector<int>& components, int teams, int count) {
   for (int c = 0; c < count; ++c) {
     const int slot = components[static_cast<size_t>(c)];
     ws.image.Event(slot).Assigns.Fill(0);
@@ -107,8 +87,9 @@ void SetRoundRobin(Workspace& ws, const std::vector<int>& components, int teams,
   for (int c = 0; c < count; ++c) {
     const int slot = components[static_cast<size_t>(c)];
     ws.image.Event(slot).LastAssignedRound = static_cast<uint8_t>(teams - 1);
-    BackupEvent(ws, slot);
+    if (!BackupEvent(ws, slot)) return false;
   }
+  return true;
 }
 
 }  // namespace swiss

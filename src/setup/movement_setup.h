@@ -26,7 +26,7 @@ void SetMovementDetails(Workspace& ws, const MovementChoice& m, int team_slots, 
                         int triple_style);
 
 // The circle method over team numbers 1..teams for the component pairs (primary, mirror) in
-// `components` (count entries); every component is saved.
-void SetRoundRobin(Workspace& ws, const std::vector<int>& components, int teams, int count);
+// `components` (count entries); every component is saved. False when a save failed (reported).
+bool SetRoundRobin(Workspace& ws, const std::vector<int>& components, int teams, int count);
 
 }  // namespace swiss

@@ -44,10 +44,12 @@ out=$(run --yes event create --name "Robin" --date 01/01/2027 --movement aus --r
 
 # event set changes an existing event.
 run --yes event set 5 --name "Winter Swiss Final" --vp-scale 2 2>/dev/null || fail "set exited $?"
-expect_refused 1 "" --yes event set 9 --name Nothing
+expect_refused 1 "Event 9 does not exist" --yes event set 9 --name Nothing
 
 list=$(run events) || fail "events exited $?"
-grep -q "Winter Swiss Final" <<<"$list" || fail "events: $list"
-grep -q "Robin" <<<"$list" || fail "events: $list"
-grep -qE '^ *5 ' <<<"$list" || fail "events: no slot 5 in $list"
+# Columns: No|Event Name|Date|Sess|Sect|Tb|Rd|Bpr|Sc|AtR|Typ|Upl|Components
+grep -qxF "5|Winter Swiss Final|13/12/26|M|Multi|22|13|7|Im|0|Eb||1 2 3 4" <<<"$list" ||
+  fail "events: $list"
+grep -qxF "2|Winter Swiss|13/12/26|1|Blue|11|7|7|Im|0|Eb||" <<<"$list" || fail "events: $list"
+grep -qxF "8|Robin|01/01/27|1|Multi|10|7|7|Pb|7|Ab||6 7" <<<"$list" || fail "events: $list"
 echo "event_create: ok"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "setup/details_fixture.h"
+#include "store/data_files.h"
 
 namespace swiss::testing {
 namespace {
@@ -202,6 +203,8 @@ TEST_F(DetailsTest, ThirtyFirstOfFebruaryIsRefused) {
   EXPECT_EQ(ev.EventKind, kKindCreated);
   EXPECT_EQ(ev.SlotNumber, 0);
   EXPECT_TRUE(ev.EventDate.Blank());
+  auto on_disk = std::make_unique<EventRecord>();
+  EXPECT_FALSE(ReadEventRecord(ws(), 1, *on_disk) && on_disk->SlotNumber != 0);
   EXPECT_FALSE(settings().Has("ST", "Event Details", "cboBoardSet"));
 }
 

@@ -81,16 +81,17 @@ TEST_F(DetailsTest, StoredCodeTenSelectsTheFirstTen) {
 TEST_F(DetailsTest, VPScaleListMapsCodes) {
   auto screen = NewEventScreen();
   CreateUkEvent(*this, *screen, ui());
+  ASSERT_TRUE(LoadNewEvent(ws(), 5));
   ws().image.Event(5).VPScale = 2;
-  LoadNewEvent(ws(), 5);
   DetailsScreen control(ws());
   control.Form_Load();
   EXPECT_EQ(VPScaleList()[static_cast<size_t>(control.cboVPScale)].caption,
             std::string("WBF pre-2013"));
   control.cboVPScale = 6;
   EXPECT_EQ(control.cmdOK_Click(), DetailsNext::kEventMenu);
-  EXPECT_EQ(ws().image.Event(5).VPScale, 0);
   EXPECT_EQ(settings().GetInt("ST", "Event Details", "VPScale", -1), 0);
+  ASSERT_TRUE(LoadNewEvent(ws(), 5));  // as saved
+  EXPECT_EQ(ws().image.Event(5).VPScale, 0);
 }
 
 TEST_F(DetailsTest, ControlEventShowsItsMovementReadOnly) {
