@@ -9,9 +9,9 @@
 #include "app/text.h"
 #include "cli/cli_app.h"
 #include "cli/event_command.h"
-#include "store/data_files.h"
 #include "setup/details_lists.h"
 #include "setup/details_screen.h"
+#include "store/data_files.h"
 #include "store/lifecycle.h"
 
 namespace swiss::cli {

@@ -15,11 +15,14 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "scoring/vp_scale_print.h"
 #include "setup/details_lists.h"
 #include "ui/frm_club.h"
+#include "ui/frm_event_list.h"
+#include "ui/shell.h"
 
 namespace swiss {
 namespace {
@@ -63,8 +66,8 @@ void SetCell(QTableWidget* grid, int row, int col, const std::string& text) {
 
 }  // namespace
 
-FrmDetails::FrmDetails(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws), model_(ws) {
-  setObjectName("frmDetails");
+FrmDetails::FrmDetails(Shell& shell)
+    : MainScreen(shell, ScreenId::kEventDetails), ws_(shell.ws()), model_(shell.ws()) {
   auto* layout = new QVBoxLayout(this);
   tabs_ = Named(new QTabWidget, "tabDetails");
   auto* club_page = new QWidget;
@@ -430,8 +433,32 @@ void FrmDetails::Act(DetailsNext next) {
     case DetailsNext::kVPScale:
       ShowVPScale();
       return;
-    default:
-      emit Navigate(next, model_.select_slot());
+    case DetailsNext::kEventList:
+      ShowEventList(model_.select_slot());
+      return;
+    case DetailsNext::kEventMenu:
+      shell_.Show(ScreenId::kEventMenu, "Event Menu");
+      return;
+    case DetailsNext::kMasterpoints:
+      shell_.Show(ScreenId::kMasterpoints, "Masterpoints");
+      return;
+    case DetailsNext::kPrizes:
+    case DetailsNext::kImportDeal:
+      return;  // the model has said these screens are not there yet
+  }
+}
+
+void FrmDetails::ShowEventList(int select_slot) {
+  Shell& shell = shell_;  // this form is unloaded by Show
+  if (!shell.Show(ScreenId::kEventList, "Event List") || select_slot == 0) return;
+  auto* list = qobject_cast<FrmEventList*>(shell.current());
+  if (!list) return;
+  const int row = list->model().RowOfSlot(select_slot);
+  if (row < 0) return;
+  list->model().SetSelected(row, true);
+  if (auto* item = list->list()->topLevelItem(row)) {
+    item->setSelected(true);
+    list->list()->scrollToItem(item);
   }
 }
 

@@ -2,11 +2,11 @@
 // showing DetailsScreen and forwarding its events. No rules live here.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <map>
 
 #include "setup/details_screen.h"
+#include "ui/forms.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -21,11 +21,11 @@ class QTableWidget;
 
 namespace swiss {
 
-class FrmDetails : public QWidget {
+class FrmDetails : public MainScreen {
   Q_OBJECT
  public:
   // Loads the screen on ws.CurrentEvent.
-  explicit FrmDetails(Workspace& ws, QWidget* parent = nullptr);
+  explicit FrmDetails(Shell& shell);
 
   DetailsScreen& model() { return model_; }
   QTabWidget* tabs() const { return tabs_; }
@@ -33,11 +33,6 @@ class FrmDetails : public QWidget {
   // Model -> widgets, and widgets -> model.
   void ShowModel();
   void ReadModel();
-
- signals:
-  // Where the screen sends the user: the event list (selecting `slot` when non-zero), the event
-  // menu, or another screen. The window that opened this one acts on it.
-  void Navigate(swiss::DetailsNext next, int slot);
 
  private:
   void BuildClubTab(QWidget* page);
@@ -47,6 +42,7 @@ class FrmDetails : public QWidget {
   void Act(DetailsNext next);
   void OpenClubLookup();
   void ShowVPScale();
+  void ShowEventList(int select_slot);
 
   Workspace& ws_;
   DetailsScreen model_;

@@ -1,5 +1,6 @@
 // Loading the details screen in its three modes, the lists it offers, the existing-event OK path,
 // club defaults and the club picker.
+#include <filesystem>
 #include <fstream>
 
 #include "setup/club_screen.h"
@@ -181,6 +182,7 @@ TEST_F(DetailsTest, ClubDefaultsAreStoredAndRestored) {
 }
 
 TEST_F(DetailsTest, ClubLookup) {
+  ws().startup.SharedDataFolder = ws().startup.DataFolder + "/RMT";  // never the user's own
   auto screen = NewEventScreen();
   screen->cboCountry = "Spain";
   EXPECT_EQ(screen->cmdClubLookup_Click(), DetailsNext::kStay);
@@ -191,7 +193,9 @@ TEST_F(DetailsTest, ClubLookup) {
   EXPECT_NE(ui().LastMessage().find("ClubsHRA.csv"), std::string::npos);
 
   {
-    std::ofstream out(ClubListPath(ws(), "England"));
+    const std::filesystem::path path = ClubListPath(ws(), "England");
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path);
     out << "x,Harrow Bridge Club,London,00042\r\n\r\ny,Hastings BC,Sussex,7,extra,more\n";
   }
   ASSERT_EQ(screen->cmdClubLookup_Click(), DetailsNext::kClubLookup);
