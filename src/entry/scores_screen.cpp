@@ -455,6 +455,18 @@ bool ScoresScreen::txtScore_KeyPress(int edit_row, int key) {
   return used;
 }
 
+bool ScoresScreen::TypeEntry(std::string_view keys) {
+  bool used = false;
+  last_error.clear();
+  for (char c : keys) {
+    used = txtScore_KeyPress(row, static_cast<unsigned char>(c));
+    if (!used) txtScore += c;
+    if (!last_error.empty()) return false;
+  }
+  if (!used) txtScore_KeyPress(row, kKeyEnter);
+  return last_error.empty();
+}
+
 void ScoresScreen::NextRow() {
   int n = static_cast<int>(card.size());
   row = n == 0 ? 1 : row % n + 1;
@@ -513,6 +525,12 @@ bool ScoresScreen::ProcessEntry(const CardRow& r) {
     }
     if (!IsNumeric(previous_.score)) return Refuse(kNonNumeric);
     e.score = std::stoi(previous_.score);
+    if (!e.contract.empty()) {
+      // A repeated contract is scored for this board: its vulnerability may differ.
+      TableScore ts = CalculateScore(r.played, e.contract, e.declarer, e.result);
+      if (ts.score == kUnscored) return Refuse(kInvalidContract);
+      e.score = ts.score;
+    }
     return StoreChecked(r, e);
   }
   if (IsArtificialEntry(entry)) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/workspace.h"
@@ -100,6 +101,9 @@ class ScoresScreen {
   bool txtScore_KeyPress(int row, int key);
   // Editing keys: Up and Down move the editor (wrapping), Escape hides it.
   void txtScore_KeyDown(int key);
+  // Types `keys` into the score cell as the editor does (plain characters are inserted), then
+  // Enter unless the last key already accepted the entry. False when an entry was refused.
+  bool TypeEntry(std::string_view keys);
   void cmdClear_Click();
   void cmdPrint_Click();
   void cmdReturn_Click();
