@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/forms.h"
+
 namespace swiss {
 
 FrmMissingScores::FrmMissingScores(Workspace& ws, QWidget* parent)
@@ -70,6 +72,7 @@ FrmMissingScores::FrmMissingScores(Workspace& ws, QWidget* parent)
   });
   connect(ret, &QPushButton::clicked, this, &QWidget::close);
   resize(520, 480);
+  RestoreFormPosition(ws, *this);
 }
 
 void FrmMissingScores::Reload() {

@@ -1,5 +1,6 @@
 #include "ui/frm_score_table.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -7,10 +8,12 @@
 #include <QVBoxLayout>
 
 #include "entry/score_entry_help.h"
+#include "ui/forms.h"
 
 namespace swiss {
 
-FrmScoreTable::FrmScoreTable(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Window) {
+FrmScoreTable::FrmScoreTable(Workspace& ws, QWidget* parent)
+    : QWidget(parent, Qt::Window), ws_(ws) {
   setObjectName("frmScoreTable");
   setWindowTitle(QString::fromStdString(ws.EventTitle));
   auto* layout = new QVBoxLayout(this);
@@ -36,6 +39,12 @@ FrmScoreTable::FrmScoreTable(Workspace& ws, QWidget* parent) : QWidget(parent, Q
   connect(ret, &QPushButton::clicked, this, &QWidget::close);
   layout->addWidget(ret);
   resize(700, 640);
+  RestoreFormPosition(ws, *this);
+}
+
+void FrmScoreTable::closeEvent(QCloseEvent* event) {
+  SaveFormPosition(ws_, *this);
+  QWidget::closeEvent(event);
 }
 
 }  // namespace swiss

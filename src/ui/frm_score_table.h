@@ -16,7 +16,11 @@ class FrmScoreTable : public QWidget {
   explicit FrmScoreTable(Workspace& ws, QWidget* parent = nullptr);
   QTableWidget* grid() const { return grid_; }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  Workspace& ws_;
   QTableWidget* grid_ = nullptr;
 };
 

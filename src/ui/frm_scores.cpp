@@ -15,6 +15,7 @@
 
 #include "ui/frm_missing_scores.h"
 #include "ui/frm_score_table.h"
+#include "ui/shell.h"
 
 namespace swiss {
 namespace {
@@ -66,10 +67,9 @@ QStringList Texts(const std::vector<std::string>& values) {
 
 }  // namespace
 
-FrmScores::FrmScores(Workspace& ws, QWidget* parent)
-    : QWidget(parent, Qt::Window), ws_(ws), model_(ws) {
-  setObjectName("frmScores");
-  setWindowTitle(Q(ws.EventTitle));
+FrmScores::FrmScores(Shell& shell)
+    : MainScreen(shell, ScreenId::kEnterScores), ws_(shell.ws()), model_(shell.ws()) {
+  setWindowTitle(Q(ws_.EventTitle));
   Build();
   model_.Form_Load();
   chkNoTrailZeros_->setChecked(model_.chkNoTrailZeros);
@@ -247,10 +247,7 @@ void FrmScores::Build() {
   });
   connect(cmdReturn, &QPushButton::clicked, this, [this] {
     model_.cmdReturn_Click();
-    if (model_.returned) {
-      close();
-      emit returned();
-    }
+    if (model_.returned) shell_.Show(ScreenId::kEventMenu);
   });
   resize(1000, 640);
 }
@@ -353,7 +350,7 @@ void FrmScores::PlaceEditor() {
 }
 
 void FrmScores::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
+  MainScreen::resizeEvent(event);
   if (!refreshing_) PlaceEditor();
 }
 
@@ -390,7 +387,7 @@ bool FrmScores::EditorKey(QKeyEvent* key) {
 }
 
 bool FrmScores::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress) return MainScreen::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (watched == txtScore_) return EditorKey(key);
   if (watched == msgScores_) {
@@ -407,7 +404,7 @@ bool FrmScores::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return QWidget::eventFilter(watched, event);
+  return MainScreen::eventFilter(watched, event);
 }
 
 }  // namespace swiss

@@ -1,12 +1,12 @@
 // The board score-entry screen (frmScores): shows the ScoresScreen model and forwards the
-// controls' events to it. The score cell editor floats over the "Score" column of the current
+// controls' events to it; "Return to Event Menu" goes back to the event menu. The score cell editor floats over the "Score" column of the current
 // card row.
 #pragma once
 
-#include <QWidget>
 #include <array>
 
 #include "entry/scores_screen.h"
+#include "ui/forms.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,10 +21,10 @@ namespace swiss {
 class FrmScoreTable;
 class FrmMissingScores;
 
-class FrmScores : public QWidget {
+class FrmScores : public MainScreen {
   Q_OBJECT
  public:
-  explicit FrmScores(Workspace& ws, QWidget* parent = nullptr);
+  explicit FrmScores(Shell& shell);
   ~FrmScores() override;
 
   ScoresScreen& model() { return model_; }
@@ -32,10 +32,6 @@ class FrmScores : public QWidget {
   QTableWidget* card() const { return msgScores_; }
   // Shows the model's current state in every control.
   void Refresh();
-
- signals:
-  // "Return to Event Menu" was chosen; the screen has saved its settings.
-  void returned();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

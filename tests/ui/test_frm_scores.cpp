@@ -12,6 +12,7 @@
 #include "ui/frm_missing_scores.h"
 #include "ui/frm_score_table.h"
 #include "ui/frm_scores.h"
+#include "ui/shell.h"
 
 namespace swiss {
 
@@ -41,7 +42,8 @@ class FrmScoresTest : public QObject {
  private slots:
   void TypesAWholeCardFromTheKeyboard() {
     Env env;
-    FrmScores form(env.ws);
+    Shell shell(env.ws);
+    FrmScores form(shell);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QLineEdit* cell = form.editor();
