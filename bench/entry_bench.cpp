@@ -31,9 +31,9 @@ constexpr int kBoardSet = 3;
 class BenchEvent {
  public:
   BenchEvent(int sections, int tables)
-      : folder_(fs::temp_directory_path() / ("swissteams-entry-bench-" +
-                                             std::to_string(::getpid()) + "-" +
-                                             std::to_string(sections))) {
+      : folder_(fs::temp_directory_path() /
+                ("swissteams-entry-bench-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(sections))) {
     fs::create_directories(folder_);
     ws_.startup.DataFolder = folder_.string();
     ws_.startup.EventsFilePath = (folder_ / "STEvents.dat").string();

@@ -219,17 +219,18 @@ void Register(CLI::App& root, Action& chosen) {
   });
 
   auto* show = root.add_subcommand(
-      "card", "Print a table's card: Bd|Vul|Contract|D|Lead|NS+|NS-|IMP1|IMP2 per board, then "
-              "NS|TEAM|MPs|VPs|ADJ and EW|TEAM|MPs|VPs|ADJ");
+      "card",
+      "Print a table's card: Bd|Vul|Contract|D|Lead|NS+|NS-|IMP1|IMP2 per board, then "
+      "NS|TEAM|MPs|VPs|ADJ and EW|TEAM|MPs|VPs|ADJ");
   show->add_option("SLOT", card.slot, "Event slot")->required();
   show->add_option("--round", card.round, "Round")->required();
   show->add_option("--table", card.table, "Table")->required();
   show->add_option("--section", card.section, "Section name (default the first)");
   show->callback([&chosen] { chosen = [](CliContext& ctx) { return RunCard(ctx, card); }; });
 
-  auto* miss = root.add_subcommand(
-      "missing-scores", "List the boards still to be scored (or all boards in play): "
-                        "Table|Rd|NS|EW|Bd|Triple, then Entries=N");
+  auto* miss = root.add_subcommand("missing-scores",
+                                   "List the boards still to be scored (or all boards in play): "
+                                   "Table|Rd|NS|EW|Bd|Triple, then Entries=N");
   miss->add_option("SLOT", slot, "Event slot")->required();
   miss->add_option("--round", round, "Round (default all rounds)");
   miss->add_flag("--all-boards", all_boards, "Every board in play, scored or not");

@@ -96,9 +96,10 @@ void MissingScoresScreen::lvwScores_ColumnClick(int column) {
   if (column < 0 || column >= static_cast<int>(kMissingColumns.size())) return;
   descending_ = !descending_;
   auto c = static_cast<size_t>(column);
-  std::stable_sort(lvwScores.begin(), lvwScores.end(), [&](const MissingRow& a, const MissingRow& b) {
-    return descending_ ? b[c] < a[c] : a[c] < b[c];
-  });
+  std::stable_sort(lvwScores.begin(), lvwScores.end(),
+                   [&](const MissingRow& a, const MissingRow& b) {
+                     return descending_ ? b[c] < a[c] : a[c] < b[c];
+                   });
 }
 
 }  // namespace swiss

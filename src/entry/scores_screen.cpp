@@ -51,8 +51,7 @@ std::string Blankless(std::string_view s) {
 // PP/QQ: two digits, "/", two digits.
 bool IsArtificialEntry(const std::string& e) {
   auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-  return e.size() == 5 && digit(e[0]) && digit(e[1]) && e[2] == '/' && digit(e[3]) &&
-         digit(e[4]);
+  return e.size() == 5 && digit(e[0]) && digit(e[1]) && e[2] == '/' && digit(e[3]) && digit(e[4]);
 }
 
 bool IsCommand(char c) { return std::string_view("RNPDWSA").find(c) != std::string_view::npos; }
@@ -279,9 +278,16 @@ void ScoresScreen::Redraw(int changed_board) {
 void ScoresScreen::DrawCard(int table, int round) {
   EventRecord& control = Control();
   bool pab = control.ScoringMethod == 1;
-  card_columns = {"Bd",  "Vul", "Contract",          "D",
-                  "Lead", "NS+", "NS-",              pab ? "NSPts" : "NSImp",
-                  pab ? "EWPts" : "EWImp", "Score"};
+  card_columns = {"Bd",
+                  "Vul",
+                  "Contract",
+                  "D",
+                  "Lead",
+                  "NS+",
+                  "NS-",
+                  pab ? "NSPts" : "NSImp",
+                  pab ? "EWPts" : "EWImp",
+                  "Score"};
   card.clear();
   summary[0] = {"NS", "", "", "", ""};
   summary[1] = {"EW", "", "", "", ""};
@@ -309,7 +315,8 @@ void ScoresScreen::DrawCard(int table, int round) {
       const ScoreCell& cell = contracts.Cell(r.stored, table);
       const BoardCell& bcell = boards.Cell(r.stored, table);
       if (cell.ContractCode != 0) {
-        c[kColContract] = Trim(ContractText(cell.ContractCode)) + std::string(ResultText(bcell.ResultCode));
+        c[kColContract] =
+            Trim(ContractText(cell.ContractCode)) + std::string(ResultText(bcell.ResultCode));
         c[kColD] = cell.Declarer.Get();
         c[kColLead] = Trim(LeadText(cell.LeadCode));
       }
@@ -411,8 +418,8 @@ bool ScoresScreen::txtScore_KeyPress(int edit_row, int key) {
       accept = true;
     } else if (text.empty()) {
       int k = key < 128 ? std::toupper(key) : key;
-      if (k == kKeyEnter && r && ws_.image.Contracts(slot()).Cell(r->stored, table()).Score ==
-                                     kUnscored) {
+      if (k == kKeyEnter && r &&
+          ws_.image.Contracts(slot()).Cell(r->stored, table()).Score == kUnscored) {
         k = 'R';
       } else if (k == '.') {
         k = 'R';
@@ -535,7 +542,8 @@ bool ScoresScreen::ProcessEntry(const CardRow& r) {
   }
   if (IsArtificialEntry(entry)) {
     Entry e;
-    e.score = kFirstArtificial + std::stoi(entry.substr(0, 2)) * 100 + std::stoi(entry.substr(3, 2));
+    e.score =
+        kFirstArtificial + std::stoi(entry.substr(0, 2)) * 100 + std::stoi(entry.substr(3, 2));
     previous_ = {std::to_string(e.score), false, false, "", "", "", ""};
     WriteCell(r, e);
     return true;

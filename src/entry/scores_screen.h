@@ -23,8 +23,17 @@ inline constexpr int kKeyDown = 40;
 
 // Columns of the card grid.
 enum CardColumn {
-  kColBd, kColVul, kColContract, kColD, kColLead, kColNSPlus, kColNSMinus, kColImp1, kColImp2,
-  kColScore, kCardColumns
+  kColBd,
+  kColVul,
+  kColContract,
+  kColD,
+  kColLead,
+  kColNSPlus,
+  kColNSMinus,
+  kColImp1,
+  kColImp2,
+  kColScore,
+  kCardColumns
 };
 
 struct CardRow {
@@ -53,16 +62,16 @@ class ScoresScreen {
   // ---- Controls ----
   std::vector<std::string> cboSession;  // session numbers as texts
   int session_index = -1;
-  bool session_enabled = false;  // only a multi-session event chooses its session
+  bool session_enabled = false;         // only a multi-session event chooses its session
   std::vector<std::string> cboSection;  // SectionName of each entry of SectionSlots
   int section_index = -1;
   std::vector<int> cboTable;  // table numbers
   int table_index = -1;
   std::vector<int> cboRound;  // round numbers
   int round_index = -1;
-  bool australian = false;     // "Initial  Australian Team No." replaces the table list
+  bool australian = false;  // "Initial  Australian Team No." replaces the table list
   std::vector<int> cboAustralian;
-  int australian_team = 0;     // the list's value
+  int australian_team = 0;  // the list's value
 
   bool chkNoTrailZeros = false;  // "Omit LastZero"
   bool chkAutoBoard = false;     // "Auto Next Table"
@@ -116,7 +125,7 @@ class ScoresScreen {
 
   // ---- What is shown ----
   int section() const { return section_index + 1; }  // position in SectionSlots
-  int slot() const;                                   // its record
+  int slot() const;                                  // its record
   int table() const;
   int round() const;
   bool IsMirror() const { return section() % 2 == 0; }

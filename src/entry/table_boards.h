@@ -23,8 +23,7 @@ struct TableBoards {
 
 // The boards of `table` in `round` of the section record `sec`, under the control event
 // `control` (which holds American, ShortSet, TripleLowBoard and Triple3LowBoard).
-TableBoards BoardsOfTable(const EventRecord& control, const EventRecord& sec, int table,
-                          int round);
+TableBoards BoardsOfTable(const EventRecord& control, const EventRecord& sec, int table, int round);
 
 // Position 1..3 of the table in the round's triple, 0 when it is not a triple table.
 int TriplePosition(const EventRecord& sec, int table, int round);

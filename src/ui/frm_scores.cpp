@@ -131,8 +131,9 @@ void FrmScores::Build() {
   msgSummary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   msgSummary_->setColumnWidth(0, 34);
   for (int c = 1; c < 5; ++c) msgSummary_->setColumnWidth(c, 50);
-  msgSummary_->setFixedSize(34 + 4 * 50 + 4, msgSummary_->horizontalHeader()->sizeHint().height() +
-                                                  2 * msgSummary_->verticalHeader()->defaultSectionSize() + 4);
+  msgSummary_->setFixedSize(34 + 4 * 50 + 4,
+                            msgSummary_->horizontalHeader()->sizeHint().height() +
+                                2 * msgSummary_->verticalHeader()->defaultSectionSize() + 4);
   side->addWidget(msgSummary_);
 
   auto* adjust = new QGridLayout;
@@ -217,21 +218,21 @@ void FrmScores::Build() {
             model_.adjust.lists.cboEWAdjust = cboEWAdjust_->currentText().toStdString();
             model_.cboEWAdjust_Click();
           }));
-  connect(chkNoTrailZeros_, &QCheckBox::toggled, this, [this](bool on) {
-    model_.chkNoTrailZeros = on;
-  });
+  connect(chkNoTrailZeros_, &QCheckBox::toggled, this,
+          [this](bool on) { model_.chkNoTrailZeros = on; });
   connect(chkAutoBoard_, &QCheckBox::toggled, this, [this](bool on) { model_.chkAutoBoard = on; });
-  connect(chkOmitVulCheck_, &QCheckBox::toggled, this, [this](bool on) {
-    model_.chkOmitVulCheck = on;
-  });
+  connect(chkOmitVulCheck_, &QCheckBox::toggled, this,
+          [this](bool on) { model_.chkOmitVulCheck = on; });
   connect(chkUSStyle_, &QCheckBox::toggled, this, [this](bool on) { model_.chkUSStyle = on; });
   connect(msgScores_, &QTableWidget::cellClicked, this, forward([this](int r, int) {
             model_.row = r + 1;
             model_.txtScore.clear();
             model_.editor_visible = true;
           }));
-  connect(cmdClear, &QPushButton::clicked, this, forward([this](bool) { model_.cmdClear_Click(); }));
-  connect(cmdPrint, &QPushButton::clicked, this, forward([this](bool) { model_.cmdPrint_Click(); }));
+  connect(cmdClear, &QPushButton::clicked, this,
+          forward([this](bool) { model_.cmdClear_Click(); }));
+  connect(cmdPrint, &QPushButton::clicked, this,
+          forward([this](bool) { model_.cmdPrint_Click(); }));
   connect(cmdHelp, &QPushButton::clicked, this, [this] {
     if (!help_) help_ = new FrmScoreTable(ws_, this);
     help_->show();
@@ -289,8 +290,8 @@ void FrmScores::ShowLists() {
   cboTable_->setVisible(!model_.australian);
   lblAustralian_->setVisible(model_.australian);
   cboAustralian_->setVisible(model_.australian);
-  for (QWidget* w : std::initializer_list<QWidget*>{cboNSAdjust_, cboEWAdjust_, lblNSAdjust_,
-                                                    lblEWAdjust_}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{cboNSAdjust_, cboEWAdjust_, lblNSAdjust_, lblEWAdjust_}) {
     w->setVisible(model_.adjustments_visible);
   }
   SetItems(cboNSAdjust_, Texts(model_.adjust.adjust_list),
@@ -310,7 +311,8 @@ void FrmScores::ShowGrids() {
       auto* item = msgScores_->item(r, c);
       if (!item) {
         item = new QTableWidgetItem;
-        if (c == kColBd || c >= kColNSPlus) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (c == kColBd || c >= kColNSPlus)
+          item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         msgScores_->setItem(r, c, item);
       }
       item->setText(Q(row.cells[static_cast<size_t>(c)]));

@@ -1,6 +1,6 @@
 // The board score-entry screen (frmScores): shows the ScoresScreen model and forwards the
-// controls' events to it; "Return to Event Menu" goes back to the event menu. The score cell editor floats over the "Score" column of the current
-// card row.
+// controls' events to it; "Return to Event Menu" goes back to the event menu. The score cell editor
+// floats over the "Score" column of the current card row.
 #pragma once
 
 #include <array>

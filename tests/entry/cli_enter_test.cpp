@@ -33,8 +33,8 @@ TEST_F(EnterCli, TypesACardAndPrintsIt) {
   EXPECT_EQ(r.code, 1);  // -620 on board 2 is refused
   EXPECT_EQ(r.err, "Illegal Score\n");
 
-  r = Run({"enter", "1", "--round", "1", "--table", "1", "--board", "2", "--omit-vul-check",
-           "-620", "100-", "40/60"});
+  r = Run({"enter", "1", "--round", "1", "--table", "1", "--board", "2", "--omit-vul-check", "-620",
+           "100-", "40/60"});
   EXPECT_EQ(r.code, 0) << r.err;
 
   auto card = Run({"card", "1", "--round", "1", "--table", "1"});

@@ -45,8 +45,8 @@ TEST_F(ScoresScreenTest, ShowsTheCardOfTheFirstTableAndRound) {
   EXPECT_EQ(screen_.table(), 1);
   ASSERT_EQ(screen_.card.size(), 4u);
   EXPECT_EQ(screen_.card_columns,
-            std::vector<std::string>({"Bd", "Vul", "Contract", "D", "Lead", "NS+", "NS-", "NSImp",
-                                      "EWImp", "Score"}));
+            std::vector<std::string>(
+                {"Bd", "Vul", "Contract", "D", "Lead", "NS+", "NS-", "NSImp", "EWImp", "Score"}));
   EXPECT_EQ(Row(2).cells[kColBd], "2");
   EXPECT_EQ(Row(2).cells[kColVul], "NS");
   EXPECT_EQ(screen_.summary[0], (SummaryRow{"NS", "1", "0", "0", ""}));
@@ -258,7 +258,7 @@ TEST_F(ScoresScreenTest, LongTripleShowsTheNextSetAtTheSecondTable) {
   EXPECT_EQ(Row(1).cells[kColBd], "5");
   EXPECT_EQ(Row(1).stored, 1);
   EXPECT_EQ(Row(1).cells[kColVul], "NS");  // vulnerability of board 5
-  EXPECT_FALSE(Enter(5, "-620"));  // East-West are not vulnerable on board 5
+  EXPECT_FALSE(Enter(5, "-620"));          // East-West are not vulnerable on board 5
   EXPECT_EQ(ui_.LastMessage(), "Illegal Score");
   EXPECT_TRUE(Enter(5, "-170"));
   EXPECT_EQ(ws_.image.Contracts(kPrimarySlot).Cell(1, 2).Score, -170);
