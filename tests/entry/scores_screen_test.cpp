@@ -361,5 +361,36 @@ TEST_F(ScoresScreenTest, AmericanMovementGivesEachTableItsOwnSet) {
   EXPECT_EQ(Row(4).cells[kColBd], "4");
 }
 
+TEST_F(ScoresScreenTest, MultiSessionEventShowsOneSessionAndSavesTheWholeEvent) {
+  testing::MakeSwissEvent(ws_, {.save = false});
+  EventRecord& control = ws_.Current();
+  control.EventKind = kKindMultiSession;
+  control.PartCount = 2;
+  control.SectionSlotCount = 4;
+  for (int slot : {4, 5}) {
+    ws_.image.Event(slot) = ws_.image.Event(slot - 2);
+    ws_.image.Boards(slot) = ws_.image.Boards(slot - 2);
+    ws_.image.Contracts(slot) = ws_.image.Contracts(slot - 2);
+    ws_.image.Event(slot).SlotNumber = static_cast<int16_t>(slot);
+    ws_.image.Event(slot).SectionSlots(1) = static_cast<uint8_t>(slot);
+    ws_.image.Event(slot).PartNumber = 2;
+    ws_.image.Event(slot).SectionName = "B";
+    control.SectionSlots(slot - 1) = static_cast<uint8_t>(slot);
+  }
+  BackupEvent(ws_, testing::kControlSlot);
+  ASSERT_TRUE(LoadNewEvent(ws_, testing::kControlSlot));
+  ASSERT_TRUE(screen_.Form_Load());
+  EXPECT_EQ(screen_.cboSession, std::vector<std::string>({"1", "2"}));
+  EXPECT_EQ(screen_.cboSection, std::vector<std::string>({"A", "A"}));
+  screen_.cboSession_Click(1);
+  EXPECT_EQ(screen_.cboSection, std::vector<std::string>({"B", "B"}));
+  EXPECT_TRUE(Enter(1, "420"));
+  EXPECT_EQ(ws_.image.Contracts(4).Cell(1, 1).Score, 420);
+  EXPECT_EQ(ws_.Current().SectionSlotCount, 2);  // still showing session 2 after the save
+  EXPECT_EQ(screen_.slot(), 4);
+  screen_.cmdReturn_Click();
+  EXPECT_EQ(ws_.Current().SectionSlotCount, 4);
+}
+
 }  // namespace
 }  // namespace swiss
