@@ -4,6 +4,7 @@
 #include "ui/frm_event_menu.h"
 #include "ui/frm_main_menu.h"
 #include "ui/frm_reports.h"
+#include "ui/frm_scores.h"
 
 namespace swiss {
 namespace {
@@ -17,6 +18,8 @@ MainScreen* CreateScreen(Shell& shell, ScreenId id) {
       return new FrmEventList(shell);
     case ScreenId::kEventMenu:
       return new FrmEventMenu(shell);
+    case ScreenId::kEnterScores:
+      return new FrmScores(shell);
     case ScreenId::kReports:
       return new FrmReports(shell);
     default:
