@@ -15,16 +15,25 @@ class EventImage {
   BoardsRecord& Boards(int slot) { return Get(boards_, slot); }
   ContractsRecord& Contracts(int slot) { return Get(contracts_, slot); }
   NamesRecord& Names(int slot) { return Get(names_, slot); }
-  bool HasEvent(int slot) const { return events_[slot] != nullptr; }
+  // Whether the slot's record has been touched (read, created or set) in this run.
+  bool HasEvent(int slot) const { return events_.at(static_cast<size_t>(slot)) != nullptr; }
+  bool HasBoards(int slot) const { return boards_.at(static_cast<size_t>(slot)) != nullptr; }
+  bool HasContracts(int slot) const { return contracts_.at(static_cast<size_t>(slot)) != nullptr; }
+  bool HasNames(int slot) const { return names_.at(static_cast<size_t>(slot)) != nullptr; }
 
   // SlotNumber of each record as last read; 0 = free. Sized 500 as the program always has.
   Arr<int16_t, 500> SlotInUse;
   // SectionSlots of every control event, as last read by the event list: (component, slot).
   Arr2<int16_t, kMaxComponents, kMaxSlots> AllSectionSlots;
   Arr<int, kMaxSlots> KindBySlot, PartBySlot, RoundsBySlot, TeamSlotsBySlot, BoardsBySlot;
+  // TeamCount of each record as last read by the event list (gives a hand-combined event's teams).
+  Arr<int, kMaxSlots> TeamCountBySlot;
   // The full SectionSlots of the loaded multi-session control event (SetSession narrows it).
   Arr<int16_t, kMaxComponents> FullSessionSlots;
   int FullSessionSlotCount = 0;
+  // The slot whose list FullSessionSlots holds (0 = none), so that another event's list is never
+  // put back into the wrong event.
+  int FullSessionOwner = 0;
 
   EventImage() {
     KindBySlot.Fill(kKindCreated);

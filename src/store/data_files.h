@@ -1,0 +1,68 @@
+// The four random-access data files (events, boards, contracts, names): record n of each belongs
+// to event slot n. A file is opened for one operation and closed at once. A save goes through a
+// journal beside the events file so that it is atomic across the four files, and writes only the
+// records whose bytes differ from what was last read from or written to that slot.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/workspace.h"
+
+namespace swiss {
+
+enum class DataFile { kEvents = 0, kBoards = 1, kContracts = 2, kNames = 3 };
+inline constexpr int kDataFileCount = 4;
+inline constexpr DataFile kAllDataFiles[kDataFileCount] = {DataFile::kEvents, DataFile::kBoards,
+                                                           DataFile::kContracts, DataFile::kNames};
+
+const std::string& DataFilePath(const Workspace& ws, DataFile file);
+size_t DataRecordLength(DataFile file);
+// The journal of an unfinished save: the events file's path + ".journal".
+std::string JournalPath(const Workspace& ws);
+
+// Reads the records of `slots` of one file into the in-memory image with one open. A record past
+// the end of the file reads as zeros.
+void ReadIntoImage(Workspace& ws, DataFile file, const std::vector<int>& slots);
+// Reads the slot's records of the four files into the image unless the image holds them already
+// (the image behaves as if every slot had been read at start-up).
+void EnsureInImage(Workspace& ws, int slot);
+
+// Reads one events record without touching the image; false when it lies past the end.
+bool ReadEventRecord(Workspace& ws, int slot, EventRecord& out);
+// Reads the events file from record 1 until its end or `max_records`, one open, calling
+// fn(slot, record) for each record.
+void ScanEvents(Workspace& ws, int max_records,
+                const std::function<void(int slot, const EventRecord&)>& fn);
+
+// Writes the image's records of `slots` to the chosen files in one atomic save: per file in the
+// order events, boards, contracts, names, and within a file in the order of `slots`. Records whose
+// bytes equal the file's are skipped.
+void SaveSlots(Workspace& ws, const std::vector<int>& slots,
+               const std::vector<DataFile>& files = {std::begin(kAllDataFiles),
+                                                     std::end(kAllDataFiles)});
+// Writes one events record given as a value (not from the image) in an atomic save.
+void SaveEventRecord(Workspace& ws, int slot, const EventRecord& rec);
+
+// Completes a save that a crash interrupted: a complete journal is replayed, an incomplete one
+// dropped. Called at start-up once the data-file paths are known, and before every save.
+void RecoverInterruptedSave(Workspace& ws);
+
+// Forgets what is known of the files' contents, so the next save writes every record. Call after
+// anything else rewrote the data files (restore, import, change of data files).
+void ForgetKnownRecords(Workspace& ws);
+
+// One step of a save, as reported to the fault hook.
+struct SaveStep {
+  enum class Kind { kJournal, kApply, kRemoveJournal } kind;
+  DataFile file = DataFile::kEvents;  // kApply
+  int slot = 0;                       // kApply
+  int part = 0;                       // writes are made in two halves: 0 then 1
+};
+// Test hook called before every write step of a save; it may throw to stop the save there, as a
+// crash would. An empty function removes it.
+void SetSaveFaultHook(Workspace& ws, std::function<void(const SaveStep&)> hook);
+
+}  // namespace swiss

@@ -1,0 +1,192 @@
+// The data files: free slots, files that grow, saves that write only what changed, and saves
+// interrupted at every write step.
+#include "store/data_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "store/record_codec.h"
+#include "store_fixture.h"
+#include "support/test_workspace.h"
+
+namespace swiss {
+namespace {
+
+using testing::FileBytes;
+using testing::FileSize;
+using testing::TestWorkspace;
+
+std::string RecordBytes(const Workspace& ws, DataFile file, int slot) {
+  std::string all = FileBytes(DataFilePath(ws, file));
+  size_t len = DataRecordLength(file);
+  size_t at = static_cast<size_t>(slot - 1) * len;
+  if (at >= all.size()) return {};
+  return all.substr(at, len);
+}
+
+struct SimulatedCrash {};
+
+TEST(DataFiles, EmptyFolderHasEveryslotFreeAndCreateWritesNothing) {
+  TestWorkspace tw;
+  auto& ws = tw.ws();
+  EventRecord rec;
+  EXPECT_FALSE(ReadEventRecord(ws, 1, rec));
+  ASSERT_TRUE(CreateEvent(ws));
+  EXPECT_EQ(ws.CurrentEvent, 1);
+  EXPECT_FALSE(std::filesystem::exists(ws.startup.EventsFilePath));
+}
+
+TEST(DataFiles, WritingPastTheEndExtendsTheFileAndTheGapReadsFree) {
+  TestWorkspace tw;
+  auto& ws = tw.ws();
+  ws.image.Event(5).SlotNumber = 5;
+  ws.image.Event(5).EventName = "Fifth";
+  SaveSlots(ws, {5});
+  EXPECT_EQ(FileSize(ws.startup.EventsFilePath), 5u * kEventRecordLength);
+  EXPECT_EQ(FileSize(ws.startup.BoardsFilePath), 5u * kBoardsRecordLength);
+  EXPECT_EQ(FileSize(ws.startup.NamesFilePath), 5u * kNamesRecordLength);
+
+  EventRecord rec;
+  ASSERT_TRUE(ReadEventRecord(ws, 3, rec));
+  EXPECT_EQ(rec.SlotNumber, 0);
+  ASSERT_TRUE(ReadEventRecord(ws, 5, rec));
+  EXPECT_EQ(rec.EventName.Get(), "Fifth");
+  EXPECT_FALSE(ReadEventRecord(ws, 6, rec));
+  EXPECT_FALSE(std::filesystem::exists(JournalPath(ws)));
+}
+
+TEST(DataFiles, SaveWritesOnlyChangedRecordsAndLeavesTheBytesOfAFullRewrite) {
+  TestWorkspace tw;
+  auto& ws = tw.ws();
+  int a = testing::MakeComponent(ws);
+  int b = testing::MakeComponent(ws);
+  int control = testing::MakeControl(ws, {a, b}, kKindMultiSection, 1);
+  ASSERT_EQ(control, 3);
+  ASSERT_TRUE(LoadEvent(ws, control));
+
+  std::vector<std::pair<DataFile, int>> written;
+  SetSaveFaultHook(ws, [&](const SaveStep& s) {
+    if (s.kind == SaveStep::Kind::kApply && s.part == 0) written.emplace_back(s.file, s.slot);
+  });
+  ws.image.Contracts(b).Cell(3, 2).Score = 420;
+  ASSERT_TRUE(BackupEvent(ws, control));
+  EXPECT_EQ(written, (std::vector<std::pair<DataFile, int>>{{DataFile::kContracts, b}}));
+
+  std::map<DataFile, std::string> after_partial;
+  for (DataFile f : kAllDataFiles) after_partial[f] = FileBytes(DataFilePath(ws, f));
+  written.clear();
+  ForgetKnownRecords(ws);
+  ASSERT_TRUE(BackupEvent(ws, control));
+  EXPECT_EQ(written.size(), 12u);
+  for (DataFile f : kAllDataFiles) EXPECT_EQ(FileBytes(DataFilePath(ws, f)), after_partial[f]);
+
+  // Nothing changed: nothing written.
+  written.clear();
+  ASSERT_TRUE(BackupEvent(ws, control));
+  EXPECT_TRUE(written.empty());
+}
+
+// The event is saved with a change in every record of its three slots; a crash is simulated at
+// each write step in turn. After a restart every record of the event is the old one or every
+// record is the new one.
+TEST(DataFiles, SaveStoppedAtAnyWriteStepLeavesEachEventWhollyOldOrWhollyNew) {
+  // The starting files, built once and copied for every run.
+  TestWorkspace original;
+  int a = testing::MakeComponent(original.ws());
+  int b = testing::MakeComponent(original.ws());
+  int control = testing::MakeControl(original.ws(), {a, b}, kKindMultiSection, 1);
+  int other = testing::MakeComponent(original.ws(), {.name = "Untouched"});
+  const std::vector<int> slots{control, a, b};
+
+  bool crashed = true;
+  for (int crash_at = 0; crashed; ++crash_at) {
+    SCOPED_TRACE(crash_at);
+    TestWorkspace tw;
+    auto& ws = tw.ws();
+    for (DataFile f : kAllDataFiles) {
+      std::filesystem::copy_file(DataFilePath(original.ws(), f), DataFilePath(ws, f),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    ASSERT_TRUE(LoadEvent(ws, control));
+
+    std::map<std::pair<DataFile, int>, std::string> old_bytes, new_bytes;
+    for (DataFile f : kAllDataFiles) {
+      for (int s : slots) old_bytes[{f, s}] = RecordBytes(ws, f, s);
+    }
+    const std::string other_before = RecordBytes(ws, DataFile::kEvents, other);
+    for (int s : slots) {
+      ws.image.Event(s).EventName = "Renamed " + std::to_string(s);
+      ws.image.Boards(s).Cell(1, 1).NSTeam = static_cast<int16_t>(s);
+      ws.image.Contracts(s).Cell(1, 1).Score = static_cast<int16_t>(100 + s);
+      ws.image.Names(s).TeamName(1) = "Team " + std::to_string(s);
+    }
+    for (int s : slots) {
+      new_bytes[{DataFile::kEvents, s}] = std::string(
+          reinterpret_cast<const char*>(EncodeRecord(ws.image.Event(s), kEventRecordLength).data()),
+          kEventRecordLength);
+    }
+
+    int step = 0;
+    crashed = false;
+    SetSaveFaultHook(ws, [&](const SaveStep&) {
+      if (step++ == crash_at) {
+        crashed = true;
+        throw SimulatedCrash{};
+      }
+    });
+    try {
+      BackupEvent(ws, control);
+    } catch (const SimulatedCrash&) {
+    }
+    if (!crashed) {
+      EXPECT_FALSE(std::filesystem::exists(JournalPath(ws)));
+      EXPECT_GT(crash_at, 20);  // 12 records in halves, the journal in halves, its removal
+    }
+
+    // Restart: a fresh workspace on the same files.
+    ScriptedUi ui;
+    auto settings = SettingsStore::InMemory();
+    FixedClock clock{DateTime{}};
+    Workspace restarted(ui, settings, clock);
+    restarted.startup = ws.startup;
+    RecoverInterruptedSave(restarted);
+    EXPECT_FALSE(std::filesystem::exists(JournalPath(restarted)));
+
+    int old_count = 0, new_count = 0;
+    for (DataFile f : kAllDataFiles) {
+      for (int s : slots) {
+        std::string now = RecordBytes(restarted, f, s);
+        if (now == old_bytes[{f, s}]) ++old_count;
+        if (now != old_bytes[{f, s}]) ++new_count;
+      }
+    }
+    EXPECT_TRUE(old_count == 12 || new_count == 12) << old_count << " old, " << new_count << " new";
+    if (new_count == 12) {
+      for (int s : slots) {
+        EXPECT_EQ(RecordBytes(restarted, DataFile::kEvents, s),
+                  (new_bytes[{DataFile::kEvents, s}]));
+      }
+    }
+    EXPECT_EQ(RecordBytes(restarted, DataFile::kEvents, other), other_before);
+    ASSERT_LT(crash_at, 100);
+  }
+}
+
+TEST(DataFiles, AJournalThatIsNotCompleteIsDroppedAndTheFilesLeftAlone) {
+  TestWorkspace tw;
+  auto& ws = tw.ws();
+  testing::MakeComponent(ws);
+  const std::string before = FileBytes(ws.startup.EventsFilePath);
+  {
+    std::ofstream j(JournalPath(ws), std::ios::binary);
+    j << "STJ1 torn";
+  }
+  RecoverInterruptedSave(ws);
+  EXPECT_FALSE(std::filesystem::exists(JournalPath(ws)));
+  EXPECT_EQ(FileBytes(ws.startup.EventsFilePath), before);
+}
+
+}  // namespace
+}  // namespace swiss
