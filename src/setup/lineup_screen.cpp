@@ -174,7 +174,7 @@ void LineupScreen::cmdPrint_Click() { ws_.ui.Message("Print LineUps is not avail
 void LineupScreen::cmdReturn_Click() {
   try {
     SetAllPlayers(ws_);
-    BackupEvent(ws_, ws_.CurrentEvent);
+    if (!BackupEvent(ws_, ws_.CurrentEvent)) return;
     leave = Leave::kEventMenu;
   } catch (...) {
     ReportCurrentError(ws_.ui, "cmdReturn_Click", kForm, true);

@@ -122,7 +122,7 @@ void PrizesScreen::cmdOK_Click() {
   try {
     if (!ValidPrizes()) return;
     StorePrizes();
-    BackupEvent(ws_, ws_.CurrentEvent);
+    if (!BackupEvent(ws_, ws_.CurrentEvent)) return;
     leave = Leave::kEventDetails;
   } catch (...) {
     ReportCurrentError(ws_.ui, "cmdOK_Click", kForm, true);

@@ -376,7 +376,7 @@ void PropertiesScreen::cmdOK_Click() {
     ws_.settings.SaveInt(kSettingsApp, kSettingsSection, "Rank", chkRank ? 1 : 0);
     ws_.settings.SaveInt(kSettingsApp, kSettingsSection, "Strat", chkStrat ? 1 : 0);
     SaveProperties();
-    BackupEvent(ws_, ws_.CurrentEvent);
+    if (!BackupEvent(ws_, ws_.CurrentEvent)) return;
     leave = Leave::kEventMenu;
   } catch (...) {
     ReportCurrentError(ws_.ui, "cmdOK_Click", kForm, true);
@@ -390,7 +390,7 @@ void PropertiesScreen::cmdCancel_Click() {
                      DefaultButton::kSecond) != kAnswerYes) {
       return;
     }
-    LoadNewEvent(ws_, ws_.CurrentEvent);
+    if (!LoadNewEvent(ws_, ws_.CurrentEvent)) return;
     leave = Leave::kEventMenu;
   } catch (...) {
     ReportCurrentError(ws_.ui, "cmdCancel_Click", kForm, true);
