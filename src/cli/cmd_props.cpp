@@ -176,7 +176,8 @@ int ListProps(CliContext& ctx, const PropertiesScreen& screen) {
     const size_t blank = team.find(' ');
     ctx.out << screen.teams[static_cast<size_t>(r - 1)].team << '|'
             << (blank == std::string::npos ? "" : Trim(team.substr(blank)));
-    for (int c : {PropertiesScreen::kColAdj, PropertiesScreen::kColCat, PropertiesScreen::kColStr}) {
+    for (int c :
+         {PropertiesScreen::kColAdj, PropertiesScreen::kColCat, PropertiesScreen::kColStr}) {
       ctx.out << '|' << screen.Cell(r, c);
     }
     ctx.out << '|' << (screen.Ticked(r) ? "yes" : "no") << '|'
@@ -206,7 +207,8 @@ int RunProps(CliContext& ctx, const PropsOptions& o) {
   if (o.has_category) TypeInto(screen, r, P::kColCat, o.category);
   if (o.has_strat) TypeInto(screen, r, P::kColStr, o.strat);
   if (o.has_carry) TypeInto(screen, r, P::kColCF, o.carry);
-  if (o.has_lrt && screen.Ticked(r) != (o.lrt_exempt == "yes")) screen.msgProps_Click(r, P::kColLRx);
+  if (o.has_lrt && screen.Ticked(r) != (o.lrt_exempt == "yes"))
+    screen.msgProps_Click(r, P::kColLRx);
   screen.cmdOK_Click();
   return screen.leave == PropertiesScreen::Leave::kEventMenu ? kExitOk : kExitRefused;
 }
@@ -295,8 +297,8 @@ int RunPrizes(CliContext& ctx, const PrizesOptions& o) {
 void RegisterPrizes(CLI::App& root, Action& chosen) {
   static PrizesOptions o;
   o = PrizesOptions{};
-  auto* cmd = root.add_subcommand(
-      "prizes", "Prize list: prizes SLOT --set \"P:3,1:4,V:1,...\" | --list");
+  auto* cmd =
+      root.add_subcommand("prizes", "Prize list: prizes SLOT --set \"P:3,1:4,V:1,...\" | --list");
   cmd->add_option("SLOT", o.slot, "Event slot")->required();
   cmd->add_option("--set", o.set, "Category:places rows in priority order")
       ->each([](const std::string&) { o.has_set = true; });

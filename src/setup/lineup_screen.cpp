@@ -1,7 +1,8 @@
 #include "setup/lineup_screen.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "app/error.h"
 #include "app/text.h"
@@ -45,7 +46,8 @@ void LineupScreen::Form_Load() {
       lstTeam.push_back(fmt::format("{:>3}  {}", t, name));
     }
     lstRound.clear();
-    for (int r = 1; r <= ev.RoundCount && r <= kMaxRounds; ++r) lstRound.push_back(std::to_string(r));
+    for (int r = 1; r <= ev.RoundCount && r <= kMaxRounds; ++r)
+      lstRound.push_back(std::to_string(r));
     team = 1;
     round = 1;
     ShowLineup();
@@ -112,7 +114,8 @@ void LineupScreen::SaveSide(Direction d) {
 void LineupScreen::lstSquad_Click(Direction d, int index) {
   Side& side = sides[d];
   if (!side.squad_enabled || index < 0 || index >= static_cast<int>(side.squad.size())) return;
-  Seat(d, side.squad[static_cast<size_t>(index)]);
+  const std::string entry = side.squad[static_cast<size_t>(index)];  // Seat erases it
+  Seat(d, entry);
   SaveSide(d);
 }
 

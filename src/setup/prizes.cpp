@@ -82,7 +82,8 @@ void CategoryRow(Workspace& ws, const PrizeRanking& r, const std::string& letter
       const int team = r.CompRanked(m + i);
       if (team < 1 || team > r.NumRanks || team > kMaxTeams) continue;
       std::string& given = prize[static_cast<size_t>(team)];
-      if (given.empty() && ToUpper(props.TeamCategory(team)).find(letter) != std::string::npos) {
+      if (given.empty() &&
+          ToUpper(props.TeamCategory(team).Get()).find(letter) != std::string::npos) {
         given = letter;
         --n;
       }

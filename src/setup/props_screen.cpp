@@ -1,10 +1,11 @@
 #include "setup/props_screen.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include "app/error.h"

@@ -45,9 +45,9 @@ class PropertiesScreen {
   std::vector<std::array<std::string, kColCount>> msgProps;  // row 0 the headings
   std::vector<PropsTeam> teams;                              // team of grid row r is teams[r - 1]
   int row = 1, col = kColAdj;                                // the current cell
-  int sel_row = 1, sel_col = kColAdj;  // the other corner of the selection
+  int sel_row = 1, sel_col = kColAdj;                        // the other corner of the selection
   bool editing = false;
-  std::string txtEdit;  // the edit box over the current cell
+  std::string txtEdit;   // the edit box over the current cell
   bool chkRank = true;   // "+ Masterpoint Rank"
   bool chkStrat = true;  // "+ Player Strat Levels"
   Grid print_grid;       // the last "Print Properties" report, for the grid viewer
@@ -94,7 +94,9 @@ class PropertiesScreen {
   int RowOfTeam(int team) const;
 
  private:
-  std::string& At(int r, int c) { return msgProps.at(static_cast<size_t>(r)).at(static_cast<size_t>(c)); }
+  std::string& At(int r, int c) {
+    return msgProps.at(static_cast<size_t>(r)).at(static_cast<size_t>(c));
+  }
   void MoveTo(int r, int c);
   void NextCell();  // Enter: down, from the last row to the next editable column
   void BeginEdit(const std::string& initial);

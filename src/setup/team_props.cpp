@@ -14,8 +14,8 @@ constexpr int kStratPlayers = 4;
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kMaxSlots; }
 
 // Copies one per-team-slot field of the property components into a per-team table.
-template <class Table, class Get>
-void LoadTable(Workspace& ws, Table& table, const typename Table::value_type& cleared, Get get) {
+template <class T, int N, class Get>
+void LoadTable(Workspace& ws, Arr<T, N>& table, const T& cleared, Get get) {
   table.Fill(cleared);
   for (const PropsTeam& t : PropsTeams(ws)) {
     if (t.team > kMaxTeams) break;
@@ -140,7 +140,10 @@ void SetDefaultStrats(Workspace& ws, bool copy_to_category) {
     EventRecord& sec = ws.image.Event(t.slot);
     sec.StratLevel(t.team_slot) = level;
     if (!copy_to_category) continue;
-    sec.Category(t.team_slot) = level == "B" ? "B" : level == "C" ? "BC" : level == "D" ? "BCD" : "";
+    sec.Category(t.team_slot) = level == "B"   ? "B"
+                                : level == "C" ? "BC"
+                                : level == "D" ? "BCD"
+                                               : "";
   }
 }
 

@@ -267,7 +267,8 @@ void FrmProps::ShowPrintGrid() {
   table->setHorizontalHeaderLabels(headings);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int r = 2; r < g.Rows(); ++r) {
-    for (int c = 0; c < g.Cols(); ++c) table->setItem(r - 2, c, new QTableWidgetItem(Q(g.Text(r, c))));
+    for (int c = 0; c < g.Cols(); ++c)
+      table->setItem(r - 2, c, new QTableWidgetItem(Q(g.Text(r, c))));
   }
   table->resizeColumnsToContents();
   v->addWidget(table);

@@ -27,8 +27,8 @@ TEST(TeamRef, CountsOnlySessionOneComponents) {
   struct Case {
     int team, slot, team_slot;
   };
-  for (Case c : {Case{1, 2, 1}, Case{5, 2, 5}, Case{6, 3, 1}, Case{8, 3, 3}, Case{9, 0, 0},
-                 Case{0, 0, 0}}) {
+  for (Case c :
+       {Case{1, 2, 1}, Case{5, 2, 5}, Case{6, 3, 1}, Case{8, 3, 3}, Case{9, 0, 0}, Case{0, 0, 0}}) {
     TeamSlotRef ref = TeamRef(f.ws(), c.team);
     EXPECT_EQ(ref.slot, c.slot) << "team " << c.team;
     EXPECT_EQ(ref.team_slot, c.team_slot) << "team " << c.team;
@@ -93,7 +93,8 @@ TEST(SetAllPlayers, SessionTwoSeatsComeFromTheSessionOneLineup) {
   EXPECT_EQ(TeamRef(f.ws(), 5).slot, 2);
   f.Assign(3, 2, 9, 5, 3, 9);
   SetAllPlayers(f.ws());
-  for (int b = 9; b <= 12; ++b) EXPECT_EQ(Seated(f.ws(), 3, b, 2), (std::array<int, 4>{6, 5, 8, 7}));
+  for (int b = 9; b <= 12; ++b)
+    EXPECT_EQ(Seated(f.ws(), 3, b, 2), (std::array<int, 4>{6, 5, 8, 7}));
   EXPECT_EQ(Seating(f.ws()).Find(2)->seats, SeatGrid{}.seats);  // session 1 had no assignments
 }
 
@@ -116,8 +117,7 @@ TEST_F(LineupScreenTest, ListsTeamsRoundsAndTheStoredLineup) {
   EXPECT_EQ(screen.lstTeam[0], "  1  Aces");
   EXPECT_EQ(screen.lstTeam[1], "  2  Gus..");
   EXPECT_EQ(screen.lstRound.size(), 6u);
-  EXPECT_EQ(screen.sides[LineupScreen::kNS].seated,
-            (std::vector<std::string>{" 1 Ann", " 2 Bob"}));
+  EXPECT_EQ(screen.sides[LineupScreen::kNS].seated, (std::vector<std::string>{" 1 Ann", " 2 Bob"}));
   EXPECT_EQ(screen.sides[LineupScreen::kEW].seated, (std::vector<std::string>{" 3 Cy", " 4 Di"}));
   // Seated members leave both squad lists; a full direction disables its list.
   EXPECT_EQ(screen.sides[LineupScreen::kNS].squad,

@@ -1,7 +1,8 @@
 // Prize assignment from the prize list and the ranking, and the prizes screen.
+#include "setup/prizes.h"
+
 #include <gtest/gtest.h>
 
-#include "setup/prizes.h"
 #include "setup/prizes_screen.h"
 #include "setup/props_fixture.h"
 #include "setup/team_props.h"
@@ -61,53 +62,58 @@ const std::vector<int> kInOrder = {1, 2, 3, 4, 5, 6};
 const std::vector<int> kNoTies = {1, 2, 3, 4, 5, 6};
 const std::vector<std::string> kNone(6, "");
 
-INSTANTIATE_TEST_SUITE_P(
-    Prizes, SetPrizesTest,
-    ::testing::Values(
-        PrizeCase{"TiedTeamsAtTheLastLeadingPlaceAllGetP",
-                  {{"P", 3}},
-                  {"", "", "", "", ""},
-                  {{1, 2, 3, 4, 5}, {1, 2, 3, 3, 5}},
-                  {"P", "P", "P", "P", ""}},
-        PrizeCase{"QualifiersReplaceLeadingPlaces",
-                  {{"P", 1}, {"1", 2}, {"2", 2}},
-                  kNone,
-                  {{6, 5, 4, 3, 2, 1}, kNoTies},
-                  {"", "", "2", "2", "1", "1"}},
-        PrizeCase{"SecondFlightWithoutFirstGivesOnlyP",
-                  {{"P", 2}, {"2", 2}},
-                  kNone,
-                  {kInOrder, kNoTies},
-                  {"P", "P", "", "", "", ""},
-                  "Full qualifiers for Q1,Q2,Q3 undefined"},
-        PrizeCase{"ThirdFlightWithoutSecondGivesOnlyP",
-                  {{"P", 1}, {"1", 2}, {"3", 2}},
-                  kNone,
-                  {kInOrder, kNoTies},
-                  {"P", "", "", "", "", ""},
-                  "Full qualifiers for Q1,Q2,Q3 undefined"},
-        PrizeCase{"FlightListedTwiceGivesOnlyP",
-                  {{"P", 1}, {"1", 2}, {"2", 1}, {"1", 3}},
-                  kNone,
-                  {kInOrder, kNoTies},
-                  {"P", "", "", "", "", ""},
-                  "Q1 defined more than once"},
-        PrizeCase{"RowOrderSetsTheCategoryPriority",
-                  {{"S", 1}, {"V", 1}},
-                  {"", "VS", "V", "s", "", ""},
-                  {kInOrder, kNoTies},
-                  {"", "S", "V", "", "", ""}},
-        PrizeCase{"CategoryTieAtTheBoundaryIsGivenWhole",
-                  {{"P", 1}, {"V", 1}},
-                  {"V", "", "V", "VJ", "V", ""},
-                  {kInOrder, {1, 2, 3, 3, 5, 6}},
-                  {"P", "", "V", "V", "", ""}},
-        PrizeCase{"CategoryPrizesStartAfterTheLeadingPlaces",
-                  {{"P", 2}, {"J", 2}, {"", 0}, {"X", 5}},
-                  {"J", "", "", "J", "X", "J"},
-                  {kInOrder, kNoTies},
-                  {"P", "P", "", "J", "", "J"}}),
-    [](const ::testing::TestParamInfo<PrizeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Prizes, SetPrizesTest,
+                         ::testing::Values(PrizeCase{"TiedTeamsAtTheLastLeadingPlaceAllGetP",
+                                                     {{"P", 3}},
+                                                     {"", "", "", "", ""},
+                                                     {{1, 2, 3, 4, 5}, {1, 2, 3, 3, 5}},
+                                                     {"P", "P", "P", "P", ""},
+                                                     ""},
+                                           PrizeCase{"QualifiersReplaceLeadingPlaces",
+                                                     {{"P", 1}, {"1", 2}, {"2", 2}},
+                                                     kNone,
+                                                     {{6, 5, 4, 3, 2, 1}, kNoTies},
+                                                     {"", "", "2", "2", "1", "1"},
+                                                     ""},
+                                           PrizeCase{"SecondFlightWithoutFirstGivesOnlyP",
+                                                     {{"P", 2}, {"2", 2}},
+                                                     kNone,
+                                                     {kInOrder, kNoTies},
+                                                     {"P", "P", "", "", "", ""},
+                                                     "Full qualifiers for Q1,Q2,Q3 undefined"},
+                                           PrizeCase{"ThirdFlightWithoutSecondGivesOnlyP",
+                                                     {{"P", 1}, {"1", 2}, {"3", 2}},
+                                                     kNone,
+                                                     {kInOrder, kNoTies},
+                                                     {"P", "", "", "", "", ""},
+                                                     "Full qualifiers for Q1,Q2,Q3 undefined"},
+                                           PrizeCase{"FlightListedTwiceGivesOnlyP",
+                                                     {{"P", 1}, {"1", 2}, {"2", 1}, {"1", 3}},
+                                                     kNone,
+                                                     {kInOrder, kNoTies},
+                                                     {"P", "", "", "", "", ""},
+                                                     "Q1 defined more than once"},
+                                           PrizeCase{"RowOrderSetsTheCategoryPriority",
+                                                     {{"S", 1}, {"V", 1}},
+                                                     {"", "VS", "V", "s", "", ""},
+                                                     {kInOrder, kNoTies},
+                                                     {"", "S", "V", "", "", ""},
+                                                     ""},
+                                           PrizeCase{"CategoryTieAtTheBoundaryIsGivenWhole",
+                                                     {{"P", 1}, {"V", 1}},
+                                                     {"V", "", "V", "VJ", "V", ""},
+                                                     {kInOrder, {1, 2, 3, 3, 5, 6}},
+                                                     {"P", "", "V", "V", "", ""},
+                                                     ""},
+                                           PrizeCase{"CategoryPrizesStartAfterTheLeadingPlaces",
+                                                     {{"P", 2}, {"J", 2}, {"", 0}, {"X", 5}},
+                                                     {"J", "", "", "J", "X", "J"},
+                                                     {kInOrder, kNoTies},
+                                                     {"P", "P", "", "J", "", "J"},
+                                                     ""}),
+                         [](const ::testing::TestParamInfo<PrizeCase>& info) {
+                           return info.param.name;
+                         });
 
 // ---- the prizes screen ----
 
@@ -168,7 +174,8 @@ TEST_F(PrizesScreenTest, FaultyNumbersAreRefusedWithTheirLine) {
 TEST_F(PrizesScreenTest, KeysEditTheCurrentCell) {
   screen.Form_Load();
   screen.msgPrizes_Click(20, 0);
-  for (int ch : {'V', 'X', PrizesScreen::kKeyBackspace, 200, 31}) screen.msgPrizes_KeyPress(ch);
+  for (int ch : std::initializer_list<int>{'V', 'X', PrizesScreen::kKeyBackspace, 200, 31})
+    screen.msgPrizes_KeyPress(ch);
   EXPECT_EQ(screen.msgPrizes[20][0], "V\x1f");  // 31 is typed, 200 is not
   screen.msgPrizes_KeyPress(PrizesScreen::kKeyEnter);
   EXPECT_EQ(screen.row, 1);

@@ -56,7 +56,8 @@ class PropsFixture {
       for (int j = 1; j <= kMaxTeamSlots; ++j) {
         sec.StratLevel(j) = "A";
         for (int r = 1; r <= kMaxRounds; ++r) {
-          for (int seat = 1; seat <= 4; ++seat) sec.Lineups(j)(seat, r) = static_cast<uint8_t>(seat);
+          for (int seat = 1; seat <= 4; ++seat)
+            sec.Lineups(j)(seat, r) = static_cast<uint8_t>(seat);
         }
       }
       if (c.part == 1) {
