@@ -1,6 +1,7 @@
 // "lineup", "props" and "prizes": the seating line-up, the team properties and the prize list of
 // an event from the command line, driven through the same screen models as the desktop program.
 #include <array>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "setup/prizes_screen.h"
 #include "setup/props_screen.h"
 #include "setup/seating.h"
+#include "store/data_files.h"
 #include "store/lifecycle.h"
 
 namespace swiss::cli {
@@ -20,6 +22,17 @@ bool ValidSlot(CliContext& ctx, const char* command, int slot) {
   if (slot >= 1 && slot <= kMaxSlots) return true;
   ctx.err << command << ": SLOT must be 1.." << kMaxSlots << '\n';
   return false;
+}
+
+// Loads the event as opening it from the event list does; false (after a message) when the slot
+// holds no event.
+bool OpenEvent(CliContext& ctx, int slot) {
+  auto rec = std::make_unique<EventRecord>();
+  if (!ReadEventRecord(ctx.ws, slot, *rec) || rec->SlotNumber == 0) {
+    ctx.ws.ui.Message("Event " + std::to_string(slot) + " does not exist");
+    return false;
+  }
+  return LoadNewEvent(ctx.ws, slot);
 }
 
 int NoTeam(CliContext& ctx, int team, int slot) {
@@ -117,7 +130,7 @@ int RunLineup(CliContext& ctx, const LineupOptions& o) {
                "[--copy-to-end], or --list [--team N]\n";
     return kExitUsage;
   }
-  if (!RetrieveEvent(ctx.ws, o.slot)) return kExitRefused;
+  if (!OpenEvent(ctx, o.slot)) return kExitRefused;
   LineupScreen screen(ctx.ws);
   screen.Form_Load();
   if (o.list) return ListLineups(ctx, screen, o.team);
@@ -196,7 +209,7 @@ int RunProps(CliContext& ctx, const PropsOptions& o) {
     ctx.err << "props: --carry takes a number of VPs\n";
     return kExitUsage;
   }
-  if (!RetrieveEvent(ctx.ws, o.slot)) return kExitRefused;
+  if (!OpenEvent(ctx, o.slot)) return kExitRefused;
   PropertiesScreen screen(ctx.ws);
   screen.Form_Load();
   if (o.list) return ListProps(ctx, screen);
@@ -275,7 +288,7 @@ int RunPrizes(CliContext& ctx, const PrizesOptions& o) {
       return kExitUsage;
     }
   }
-  if (!RetrieveEvent(ctx.ws, o.slot)) return kExitRefused;
+  if (!OpenEvent(ctx, o.slot)) return kExitRefused;
   PrizesScreen screen(ctx.ws);
   screen.Form_Load();
   if (o.list) {
