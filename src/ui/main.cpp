@@ -1,11 +1,37 @@
 // swissteams: the desktop program.
+//   swissteams [--data DIR] [event=NAME session=NUMBER bos=FOLDER]
 #include <QApplication>
 
-#include "ui/main_window.h"
+#include "app/settings_store.h"
+#include "ui/program.h"
+#include "ui/qt_ui.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  swiss::MainWindow window;
-  window.show();
+  app.setApplicationName("swissteams");
+  // The program ends through Exit or a confirmed close box, not when a window happens to close.
+  app.setQuitOnLastWindowClosed(false);
+
+  swiss::StartupOptions options;
+  QStringList args = QCoreApplication::arguments();
+  args.removeFirst();
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    if (args[i] == "--data" && i + 1 < args.size()) {
+      options.data_folder = args[++i].toStdString();
+    } else if (args[i].startsWith("--data=")) {
+      options.data_folder = args[i].mid(7).toStdString();
+    } else {
+      options.arguments.push_back(args[i].toStdString());
+    }
+  }
+
+  swiss::QtUi ui;
+  swiss::SettingsStore settings(swiss::SettingsStore::DefaultPath());
+  swiss::SystemClock clock;
+  swiss::Workspace ws(ui, settings, clock);
+  swiss::Program program(ws, options);
+  QObject::connect(&program, &swiss::Program::ended, &app, &QApplication::quit,
+                   Qt::QueuedConnection);
+  if (!program.Main()) return 0;
   return app.exec();
 }

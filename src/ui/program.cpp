@@ -1,0 +1,74 @@
+#include "ui/program.h"
+
+#include "app/bos.h"
+#include "app/error.h"
+#include "app/process_list.h"
+#include "app/version.h"
+
+namespace swiss {
+
+Program::Program(Workspace& ws, StartupOptions options)
+    : ws_(ws), options_(std::move(options)), shell_(ws) {
+  another_copy_ = [] { return OtherProcessNamed(OwnProgramName()); };
+  connect(&shell_, &Shell::ended, this, &Program::ended);
+}
+
+bool Program::Main() {
+  if (another_copy_ && another_copy_()) {
+    const std::string text =
+        OwnProgramName() + " is already running on this PC - Do you wish to continue?";
+    if (MessBox(ws_.ui, text) == kAnswerNo) return false;
+  }
+  const std::string version = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+                              "." + std::to_string(kVersionRevision);
+  splash_ = new FrmSplash(version);
+  connect(splash_, &FrmSplash::continueStartup, this, &Program::ContinueStartup,
+          Qt::QueuedConnection);
+  splash_->ShowSplash();
+  return true;
+}
+
+void Program::ContinueStartup() {
+  if (splash_) {
+    splash_->close();
+    splash_->deleteLater();
+  }
+  try {
+    if (!CommonInitialise(ws_, options_)) {
+      emit ended();
+      return;
+    }
+  } catch (...) {
+    // Without its data folder the program cannot work at all.
+    ReportCurrentError(ws_.ui, "CommonInitialise", "modMain");
+    emit ended();
+    return;
+  }
+  if (ws_.startup.BOSMode) {
+    StartBosEvent();
+  } else {
+    shell_.Show(ScreenId::kMainMenu);
+  }
+}
+
+void Program::StartBosEvent() {
+  BosScreen next = BosScreen::kMainMenu;
+  try {
+    next = BOSStart(ws_);
+  } catch (...) {
+    ReportCurrentError(ws_.ui, "BOSStart", "modMain");
+  }
+  switch (next) {
+    case BosScreen::kEventDetails:
+      if (shell_.Show(ScreenId::kEventDetails, "Event Details")) break;
+      [[fallthrough]];  // until the details screen exists the event menu offers it
+    case BosScreen::kEventMenu:
+      shell_.Show(ScreenId::kEventMenu);
+      break;
+    case BosScreen::kMainMenu:
+      shell_.Show(ScreenId::kMainMenu);
+      break;
+  }
+}
+
+}  // namespace swiss

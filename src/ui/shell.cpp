@@ -1,0 +1,49 @@
+#include "ui/shell.h"
+
+#include "ui/frm_event_list.h"
+#include "ui/frm_event_menu.h"
+#include "ui/frm_main_menu.h"
+
+namespace swiss {
+namespace {
+
+// The screens that exist; each later screen adds its line here.
+MainScreen* CreateScreen(Shell& shell, ScreenId id) {
+  switch (id) {
+    case ScreenId::kMainMenu:
+      return new FrmMainMenu(shell);
+    case ScreenId::kEventList:
+      return new FrmEventList(shell);
+    case ScreenId::kEventMenu:
+      return new FrmEventMenu(shell);
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+bool Shell::Show(ScreenId id, const std::string& caption) {
+  MainScreen* previous = current_;
+  if (previous) SaveFormPosition(ws_, *previous);
+  MainScreen* next = CreateScreen(*this, id);
+  if (!next) {
+    ws_.ui.Message((caption.empty() ? std::string(FormName(id)) : caption) +
+                   " is not available yet.");
+    return false;
+  }
+  RestoreFormPosition(ws_, *next);
+  current_ = next;
+  next->show();
+  UnloadForm(previous);
+  emit shown(id);
+  return true;
+}
+
+void Shell::EndProgram() {
+  UnloadAllForms();
+  current_ = nullptr;
+  emit ended();
+}
+
+}  // namespace swiss

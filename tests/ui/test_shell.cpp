@@ -1,0 +1,300 @@
+// The desktop shell offscreen: start-up to the main menu, the event list, the event menu and the
+// close box, with questions answered through QtUi's scripted mode.
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "app/process_list.h"
+#include "app/startup.h"
+#include "store/lifecycle.h"
+#include "ui/frm_event_list.h"
+#include "ui/frm_event_menu.h"
+#include "ui/frm_main_menu.h"
+#include "ui/program.h"
+#include "ui/qt_ui.h"
+
+using namespace swiss;
+
+namespace {
+
+// Saves the widget's picture when SWISSTEAMS_SHOTS names a folder.
+void Shot(QWidget* w, const char* name) {
+  const QByteArray dir = qgetenv("SWISSTEAMS_SHOTS");
+  if (dir.isEmpty() || !w) return;
+  std::filesystem::create_directories(dir.toStdString());
+  w->grab().save(QString(dir) + "/" + name + ".png");
+}
+
+QStringList ButtonsTopToBottom(QWidget* form) {
+  auto buttons = form->findChildren<QPushButton*>();
+  std::sort(buttons.begin(), buttons.end(),
+            [](QPushButton* a, QPushButton* b) { return a->y() < b->y(); });
+  QStringList names;
+  for (auto* b : buttons) names << b->objectName();
+  return names;
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<QtUi> ui_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<FixedClock> clock_;
+  std::unique_ptr<Workspace> ws_;
+  std::unique_ptr<Shell> shell_;
+
+  std::string DataFolder() const { return (dir_->path() + "/data").toStdString(); }
+
+  void Initialise() {
+    StartupOptions options;
+    options.data_folder = DataFolder();
+    QVERIFY(CommonInitialise(*ws_, options));
+  }
+
+  // Saves a new event; returns its slot.
+  int SaveEvent(const std::string& name, const std::string& date, int kind = kKindComponent) {
+    if (!CreateEvent(*ws_)) return 0;
+    const int slot = ws_->CurrentEvent;
+    auto& ev = ws_->Current();
+    ev.EventName = name;
+    ev.EventDate = date;
+    ev.EventKind = static_cast<uint8_t>(kind);
+    ev.SectionName = "A";
+    ev.TeamSlots = 8;
+    ev.RoundCount = 6;
+    ev.BoardSet = 4;
+    return BackupEvent(*ws_, slot) ? slot : 0;
+  }
+
+  template <class Form>
+  Form* Current() {
+    return qobject_cast<Form*>(shell_->current());
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    qputenv("SWISSTEAMS_CONFIG", (dir_->path() + "/env-settings.ini").toUtf8());
+    ui_ = std::make_unique<QtUi>();
+    ui_->SetScripted(true);
+    settings_ = std::make_unique<SettingsStore>((dir_->path() + "/settings.ini").toStdString());
+    clock_ = std::make_unique<FixedClock>(DateTime{2026, 12, 13, 19, 30, 0});
+    ws_ = std::make_unique<Workspace>(*ui_, *settings_, *clock_);
+    shell_ = std::make_unique<Shell>(*ws_);
+  }
+
+  void cleanup() {
+    UnloadAllForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::string unexpected = ui_->unexpected().empty() ? "" : ui_->unexpected().front();
+    QVERIFY2(unexpected.empty(), unexpected.c_str());
+    shell_.reset();
+    ws_.reset();
+  }
+
+  void StartsToTheMainMenuAfterTheSplash() {
+    StartupOptions options;
+    options.data_folder = DataFolder();
+    Program program(*ws_, options);
+    program.SetAnotherCopyCheck([] { return false; });
+    QSignalSpy shown(&program.shell(), &Shell::shown);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(program.Main());
+    QVERIFY(program.splash()->isVisible());
+    Shot(program.splash(), "splash");
+    QTest::qWait(1500);
+    QVERIFY(!program.splash()->continued());
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 5000);
+    QVERIFY(clock.elapsed() >= FrmSplash::kMinimumMs);
+    QVERIFY(FormLoaded("frmMainMenu"));
+    QVERIFY(std::filesystem::exists(DataFolder() + "/STVersion.txt"));
+
+    auto* menu = qobject_cast<FrmMainMenu*>(program.shell().current());
+    QVERIFY(menu);
+    QCOMPARE(ButtonsTopToBottom(menu),
+             QStringList({"cmdScorer", "cmdUpdateMembership", "cmdImportEvent", "cmdMasterpoints",
+                          "cmdAdmin", "cmdExit"}));
+    QVERIFY(menu->windowTitle().contains(". For support, please Email "));
+    Shot(menu, "main_menu");
+
+    menu->findChild<QPushButton*>("cmdUpdateMembership")->click();
+    QCOMPARE(ui_->LastMessage(), std::string("Player Database is not available yet."));
+    menu->findChild<QPushButton*>("cmdScorer")->click();
+    QVERIFY(FormLoaded("frmEventList"));
+    QVERIFY(!FormLoaded("frmMainMenu"));
+
+    QSignalSpy ended(&program, &Program::ended);
+    qobject_cast<FrmEventList*>(program.shell().current())->ClickButton("cmdReturn");
+    program.shell().current()->findChild<QPushButton*>("cmdExit")->click();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!FormLoaded("frmMainMenu"));
+  }
+
+  void SecondCopyAnsweredNoEndsAtOnce() {
+    Program program(*ws_, {});
+    program.SetAnotherCopyCheck([] { return true; });
+    ui_->QueueAnswer(kAnswerNo);
+    QVERIFY(!program.Main());
+    QCOMPARE(ui_->questions().back(),
+             OwnProgramName() + " is already running on this PC - Do you wish to continue?");
+    QVERIFY(!program.splash());
+  }
+
+  void EventListShowsEventsAndSortsByDate() {
+    Initialise();
+    QVERIFY(SaveEvent("Spring Teams", "14/03/2025"));
+    QVERIFY(SaveEvent("Winter Teams", "02/01/2026"));
+    QVERIFY(SaveEvent("Autumn Teams", "20/10/2024"));
+    QVERIFY(shell_->Show(ScreenId::kEventList));
+    auto* form = Current<FrmEventList>();
+    QVERIFY(form);
+    QTreeWidget* list = form->list();
+    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(list->columnCount(), 14);
+    QVERIFY(list->isColumnHidden(13));
+    QCOMPARE(list->headerItem()->text(2), QString("Date"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QString("Spring Teams"));
+    QCOMPARE(list->topLevelItem(0)->text(2), QString("14/03/25"));
+    form->show();
+    Shot(form, "event_list");
+
+    auto names = [&] {
+      QStringList n;
+      for (int i = 0; i < list->topLevelItemCount(); ++i) n << list->topLevelItem(i)->text(1);
+      return n;
+    };
+    const QPoint date_header(list->header()->sectionViewportPosition(2) + 5, 5);
+    QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {}, date_header);
+    QCOMPARE(names(), QStringList({"Autumn Teams", "Spring Teams", "Winter Teams"}));
+    QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {}, date_header);
+    QCOMPARE(names(), QStringList({"Winter Teams", "Spring Teams", "Autumn Teams"}));
+    QCOMPARE(list->header()->sortIndicatorSection(), 2);
+    QCOMPARE(list->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+  }
+
+  void PlainClicksSelectSeveralAndQueuedAnswersDriveDelete() {
+    Initialise();
+    const int first = SaveEvent("Club Teams", "01/02/2026");
+    const int second = SaveEvent("Swiss Cup", "08/02/2026");
+    QVERIFY(shell_->Show(ScreenId::kEventList));
+    auto* form = Current<FrmEventList>();
+    QTreeWidget* list = form->list();
+    auto click_row = [&](int row) {
+      const QRect r = list->visualItemRect(list->topLevelItem(row));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    click_row(0);
+    click_row(1);
+    QCOMPARE(form->model().SelectedSlots(), (std::vector<int>{first, second}));
+    QVERIFY(list->topLevelItem(0)->isSelected() && list->topLevelItem(1)->isSelected());
+    click_row(0);
+    QCOMPARE(form->model().SelectedSlots(), std::vector<int>{second});
+    form->show();
+    Shot(form, "event_list_selected");
+
+    ui_->QueueAnswer(kAnswerNo);
+    form->findChild<QPushButton*>("cmdDeleteEvent")->click();
+    QCOMPARE(ui_->questions().back(),
+             "Confirm you want to delete Event " + std::to_string(second) + "?");
+    QCOMPARE(list->topLevelItemCount(), 2);
+
+    ui_->QueueAnswer(kAnswerYes);
+    form->findChild<QPushButton*>("cmdDeleteEvent")->click();
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(1), QString("Club Teams"));
+
+    click_row(0);
+    form->findChild<QPushButton*>("cmdRetrieveEvent")->click();
+    QVERIFY(FormLoaded("frmEventMenu"));
+    QCOMPARE(ws_->CurrentEvent, first);
+  }
+
+  void EventMenuEnablesByTheEventsState_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("results");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::newRow("created") << int(kKindCreated) << 0
+                             << QStringList{"cmdDetails", "cmdLineup", "cmdExitEvent"};
+    QTest::newRow("component") << int(kKindComponent) << 0
+                               << QStringList{"cmdDetails", "cmdNames", "cmdLineup",
+                                              "cmdExitEvent"};
+    QTest::newRow("control") << int(kKindMultiSection) << 0
+                             << QStringList{"cmdDetails",    "cmdNames",   "cmdLineup",
+                                            "cmdAssign",     "cmdScores",  "cmdBridgeUnit",
+                                            "cmdProperties", "cmdReports", "cmdExitEvent"};
+  }
+
+  void EventMenuEnablesByTheEventsState() {
+    QFETCH(int, kind);
+    QFETCH(int, results);
+    QFETCH(QStringList, enabled);
+    Initialise();
+    const int slot = SaveEvent("Club Teams", "01/02/2026", kind);
+    ws_->Current().ResultsMode = static_cast<uint8_t>(results);
+    LoadNewEvent(*ws_, slot);
+    QVERIFY(shell_->Show(ScreenId::kEventMenu));
+    auto* form = Current<FrmEventMenu>();
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QString::fromStdString(ws_->EventTitle));
+    const QStringList order = ButtonsTopToBottom(form);
+    QCOMPARE(order.size(), 10);
+    QCOMPARE(order.front(), QString("cmdDetails"));
+    QCOMPARE(order.back(), QString("cmdExitEvent"));
+    QStringList actual;
+    for (const QString& name : order) {
+      if (form->findChild<QPushButton*>(name)->isEnabled()) actual << name;
+    }
+    QCOMPARE(actual, enabled);
+    form->show();
+    Shot(form, (std::string("event_menu_") + QTest::currentDataTag()).c_str());
+
+    form->findChild<QPushButton*>("cmdDetails")->click();
+    QCOMPARE(ui_->LastMessage(), std::string("Event Details is not available yet."));
+    QVERIFY(FormLoaded("frmEventMenu"));
+    form->findChild<QPushButton*>("cmdExitEvent")->click();
+    QVERIFY(FormLoaded("frmEventList"));
+  }
+
+  void CloseBoxAsksBeforeEndingTheProgram() {
+    Initialise();
+    QVERIFY(shell_->Show(ScreenId::kMainMenu));
+    QSignalSpy ended(shell_.get(), &Shell::ended);
+    MainScreen* menu = shell_->current();
+    menu->show();
+
+    ui_->QueueAnswer(kAnswerNo);
+    QVERIFY(!menu->close());
+    QCOMPARE(ui_->questions().back(), std::string("Confirm you wish to exit the program?"));
+    QVERIFY(FormLoaded("frmMainMenu"));
+    QCOMPARE(ended.count(), 0);
+
+    ui_->QueueAnswer(kAnswerYes);
+    QVERIFY(menu->close());
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!FormLoaded("frmMainMenu"));
+  }
+
+  void FormPositionCarriesToTheNextForm() {
+    Initialise();
+    QVERIFY(shell_->Show(ScreenId::kMainMenu));
+    shell_->current()->move(120, 80);
+    QVERIFY(shell_->Show(ScreenId::kEventList));
+    QCOMPARE(settings_->GetInt("ST", "FormPosition", "Left", 0), 120);
+    QCOMPARE(settings_->GetInt("ST", "FormPosition", "Top", 0), 80);
+    QCOMPARE(shell_->current()->pos(), QPoint(120, 80));
+  }
+};
+
+QTEST_MAIN(ShellTest)
+#include "test_shell.moc"
