@@ -1,8 +1,10 @@
 #include "setup/prizes.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/text.h"
+#include "reports/ranking_tables.h"
 #include "setup/team_props.h"
 
 namespace swiss {
@@ -110,6 +112,14 @@ std::vector<std::string> SetPrizes(Workspace& ws, const PrizeRanking& ranking) {
     CategoryRow(ws, ranking, letter, ev.Prizes(i).Places, s, prize);
   }
   return prize;
+}
+
+std::vector<std::string> SetPrizes(Workspace& ws, int num_ranks) {
+  const RankingTables& r = ws.Module<RankingTables>();
+  return SetPrizes(
+      ws, PrizeRanking{std::min(num_ranks, kMaxTeams), [&r](int team) { return r.TeamPlace(team); },
+                       [&r](int position) { return r.RankOrder(position); },
+                       [&r](int position) { return r.PlaceSize(position); }});
 }
 
 }  // namespace swiss

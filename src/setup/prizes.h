@@ -24,5 +24,8 @@ struct PrizeRanking {
 // caller runs SetArrayCategory first. A faulty qualifier list shows its message and leaves only
 // the "P" prizes.
 std::vector<std::string> SetPrizes(Workspace& ws, const PrizeRanking& ranking);
+// The same over the ranking tables as GetTotals / GetRanks left them (TeamPlace, RankOrder,
+// PlaceSize), for the first `num_ranks` positions.
+std::vector<std::string> SetPrizes(Workspace& ws, int num_ranks);
 
 }  // namespace swiss

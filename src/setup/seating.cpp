@@ -26,21 +26,21 @@ void SavePair(Workspace& ws, int team, int round, int seat, std::string_view fir
 }
 
 // Writes one side's two seats of every board the table plays in the round.
-void SeatSide(Workspace& ws, SeatGrid& grid, int team, int round, int table, int first_board,
+void SeatSide(Workspace& ws, SeatTable& grid, int team, int round, int table, int first_board,
               int boards, int seat) {
   const LineupGrid* lineup = TeamLineup(ws, team);
   if (lineup == nullptr) return;
   for (int l = first_board; l < first_board + boards; ++l) {
     if (l < 1 || l > kMaxBoards) continue;  // an unset first board covers nothing
-    grid(l, table, seat) = (*lineup)(seat, round);
-    grid(l, table, seat + 1) = (*lineup)(seat + 1, round);
+    grid(seat, table, l) = (*lineup)(seat, round);
+    grid(seat + 1, table, l) = (*lineup)(seat + 1, round);
   }
 }
 
 void SeatComponent(Workspace& ws, int e) {
   const EventRecord& current = ws.Current();
   const EventRecord& sec = ws.image.Event(e);
-  SeatGrid& grid = Seating(ws).SeatPlayers(e);
+  SeatTable& grid = Seating(ws).SeatPlayers(e);
   for (int j = 1; j <= sec.RoundCount; ++j) {
     const int h = j + sec.FirstRound - 1;
     if (h < 1 || h > kMaxRounds) continue;
@@ -58,17 +58,6 @@ void SeatComponent(Workspace& ws, int e) {
 }
 
 }  // namespace
-
-SeatGrid& SeatingTables::SeatPlayers(int slot) {
-  auto& p = slots_.at(static_cast<size_t>(slot));
-  if (!p) p = std::make_unique<SeatGrid>();
-  return *p;
-}
-
-const SeatGrid* SeatingTables::Find(int slot) const {
-  if (slot < 0 || slot > kMaxSlots) return nullptr;
-  return slots_[static_cast<size_t>(slot)].get();
-}
 
 SeatingTables& Seating(Workspace& ws) { return ws.Module<SeatingTables>(); }
 

@@ -3,12 +3,10 @@
 // (SeatPlayers) derived from the line-ups and the assignments, board by board.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "app/workspace.h"
+#include "reports/ranking_tables.h"
 #include "store/records.h"
 
 namespace swiss {
@@ -18,24 +16,8 @@ inline constexpr const char* kSeatingModule = "modLineup";
 // Seats of a line-up and of the seating table.
 enum Seat : int { kSeatN = 1, kSeatS = 2, kSeatE = 3, kSeatW = 4 };
 
-// Squad member (1..8, 0 = nobody recorded) in each seat of every board and table of one slot.
-struct SeatGrid {
-  Arr3<uint8_t, 4, kMaxTables, kMaxBoards> seats;  // (seat, table, board)
-  uint8_t& operator()(int board, int table, int seat) { return seats(seat, table, board); }
-  uint8_t operator()(int board, int table, int seat) const { return seats(seat, table, board); }
-};
-
-// The seating module's tables. A slot's grid is allocated when first touched; it is never
-// stored, SetAllPlayers rebuilds it from the line-ups.
-struct SeatingTables {
-  SeatGrid& SeatPlayers(int slot);
-  // Nullptr when the slot's grid was never built.
-  const SeatGrid* Find(int slot) const;
-
- private:
-  std::array<std::unique_ptr<SeatGrid>, kMaxSlots + 1> slots_;
-};
-
+// The seating table (SeatPlayers) is the ranking's SeatingTables / SeatTable
+// (reports/ranking_tables.h): one table per component slot, (seat, table, board).
 SeatingTables& Seating(Workspace& ws);
 
 // Component slot and team slot of event-wide team number t; slot 0 when the current event has no

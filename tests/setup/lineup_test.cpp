@@ -15,9 +15,9 @@ std::array<int, 4> Seats(Workspace& ws, int team, int round) {
 }
 
 std::array<int, 4> Seated(Workspace& ws, int slot, int board, int table) {
-  const SeatGrid& g = Seating(ws).SeatPlayers(slot);
-  return {g(board, table, kSeatN), g(board, table, kSeatS), g(board, table, kSeatE),
-          g(board, table, kSeatW)};
+  SeatTable& g = Seating(ws).SeatPlayers(slot);
+  return {g(kSeatN, table, board), g(kSeatS, table, board), g(kSeatE, table, board),
+          g(kSeatW, table, board)};
 }
 
 TEST(TeamRef, CountsOnlySessionOneComponents) {
@@ -77,12 +77,12 @@ TEST(SetAllPlayers, ShortTripleTablesSeatOnlyTheShortSet) {
 TEST(SetAllPlayers, UncoveredBoardsKeepTheirSeats) {
   PropsFixture f;
   f.MakeEvent({{1, 2, 1, 1}});
-  Seating(f.ws()).SeatPlayers(2)(20, 1, kSeatN) = 7;
+  Seating(f.ws()).SeatPlayers(2)(kSeatN, 1, 20) = 7;
   f.Assign(2, 1, 1, 1, 2, 1);
   f.Assign(2, 2, 1, 0, 0, 0);  // an empty table with no first board covers nothing
   SetAllPlayers(f.ws());
   EXPECT_EQ(Seated(f.ws(), 2, 1, 1), (std::array<int, 4>{1, 2, 3, 4}));
-  EXPECT_EQ(Seating(f.ws()).SeatPlayers(2)(20, 1, kSeatN), 7);
+  EXPECT_EQ(Seating(f.ws()).SeatPlayers(2)(kSeatN, 1, 20), 7);
 }
 
 TEST(SetAllPlayers, SessionTwoSeatsComeFromTheSessionOneLineup) {
@@ -95,7 +95,7 @@ TEST(SetAllPlayers, SessionTwoSeatsComeFromTheSessionOneLineup) {
   SetAllPlayers(f.ws());
   for (int b = 9; b <= 12; ++b)
     EXPECT_EQ(Seated(f.ws(), 3, b, 2), (std::array<int, 4>{6, 5, 8, 7}));
-  EXPECT_EQ(Seating(f.ws()).Find(2)->seats, SeatGrid{}.seats);  // session 1 had no assignments
+  EXPECT_EQ(Seated(f.ws(), 2, 9, 2), (std::array<int, 4>{0, 0, 0, 0}));  // no assignment there
 }
 
 // ---- the line-up screen ----

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reports/ranking_tables.h"
 #include "setup/prizes_screen.h"
 #include "setup/props_fixture.h"
 #include "setup/team_props.h"
@@ -114,6 +115,22 @@ INSTANTIATE_TEST_SUITE_P(Prizes, SetPrizesTest,
                          [](const ::testing::TestParamInfo<PrizeCase>& info) {
                            return info.param.name;
                          });
+
+TEST(SetPrizes, ReadsTheRankingTables) {
+  PropsFixture f;
+  f.MakeEvent({{1, 3, 1, 3}});
+  f.ws().Current().Prizes(1).PrizeCategory = "P";
+  f.ws().Current().Prizes(1).Places = 2;
+  RankingTables& r = f.ws().Module<RankingTables>();
+  const int order[] = {3, 1, 2}, place[] = {2, 2, 1};  // teams 1 and 2 tie for second
+  for (int i = 1; i <= 3; ++i) {
+    r.RankOrder(i) = order[i - 1];
+    r.TeamPlace(i) = place[i - 1];
+    r.PlaceSize(i) = i == 2 ? 2 : 1;
+  }
+  SetArrayCategory(f.ws());
+  EXPECT_EQ(SetPrizes(f.ws(), 3), (std::vector<std::string>{"", "P", "P", "P"}));
+}
 
 // ---- the prizes screen ----
 
