@@ -41,6 +41,16 @@ struct Cursor {
         x = static_cast<int16_t>(static_cast<uint16_t>(p[pos] | (p[pos + 1] << 8)));
       }
       pos += 2;
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+      if constexpr (kWrite) {
+        auto u = static_cast<uint32_t>(x);
+        for (int i = 0; i < 4; ++i) p[pos + i] = static_cast<uint8_t>(u >> (8 * i));
+      } else {
+        uint32_t u = 0;
+        for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(p[pos + i]) << (8 * i);
+        x = static_cast<int32_t>(u);
+      }
+      pos += 4;
     } else if constexpr (std::is_same_v<T, uint8_t>) {
       if constexpr (kWrite) p[pos] = x; else x = p[pos];
       pos += 1;

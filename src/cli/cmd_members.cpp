@@ -1,0 +1,83 @@
+// "members": the player database from the command line (add, list, delete), through the same
+// screen model and operations as the player-database screen.
+#include <iostream>
+
+#include "app/text.h"
+#include "cli/cli_app.h"
+#include "members/members.h"
+#include "members/members_screen.h"
+
+namespace swiss::cli {
+namespace {
+
+struct AddOptions {
+  std::string first, surname, nbo, tag;
+  bool club_member = false;
+};
+
+int Add(CliContext& ctx, const AddOptions& o) {
+  MembersScreen screen(ctx.ws);
+  screen.Form_Load();
+  screen.cmdNewPlayer_Click();
+  if (Trim(screen.msgPlayer[MembersScreen::kRowPID]).empty()) return kExitRefused;
+  screen.msgPlayer_SetText(MembersScreen::kRowFirstName, o.first);
+  screen.msgPlayer_SetText(MembersScreen::kRowSurname, o.surname);
+  screen.msgPlayer_SetText(MembersScreen::kRowNumber, o.nbo);
+  screen.msgPlayer_SetText(MembersScreen::kRowTag, o.tag);
+  if (o.club_member) screen.msgPlayer_Click(MembersScreen::kRowClubMember);
+  if (!screen.SavePlayer(false)) return kExitRefused;
+  ctx.out << Trim(screen.msgPlayer[MembersScreen::kRowPID]) << '\n';
+  return kExitOk;
+}
+
+int List(CliContext& ctx, const std::string& letter) {
+  MembersScreen screen(ctx.ws);
+  screen.DisplayPlayers(0, ToUpper(letter));
+  for (const auto& item : screen.lvwPlayers) {
+    ctx.out << item.pid << '|' << item.first << '|' << item.surname << '|' << item.tag << '|'
+            << item.number << '|' << item.cm << '\n';
+  }
+  return kExitOk;
+}
+
+int Delete(CliContext& ctx, int pid) {
+  if (pid < 1 || !GetMember(ctx.ws, pid).InUse()) {
+    ctx.ws.ui.Message("Player " + std::to_string(pid) + " is not in the Player Database");
+    return kExitRefused;
+  }
+  DeleteMember(ctx.ws, pid);
+  return kExitOk;
+}
+
+void Register(CLI::App& root, Action& chosen) {
+  auto* members = root.add_subcommand("members", "The player database: add, list, delete");
+  members->require_subcommand(1);
+
+  static AddOptions add;
+  add = AddOptions{};
+  auto* add_cmd = members->add_subcommand("add", "Add a player; prints the new player number");
+  add_cmd->add_option("--first", add.first, "First name")->required();
+  add_cmd->add_option("--surname", add.surname, "Surname")->required();
+  add_cmd->add_option("--nbo", add.nbo, "National membership number");
+  add_cmd->add_option("--tag", add.tag, "Short tag for quick entry");
+  add_cmd->add_flag("--club-member", add.club_member, "The player is a club member");
+  add_cmd->callback([&chosen] { chosen = [](CliContext& ctx) { return Add(ctx, add); }; });
+
+  static std::string letter;
+  letter.clear();
+  auto* list_cmd =
+      members->add_subcommand("list", "One line per player: PID|Forename|Surname|Tag|NBONo|CM");
+  list_cmd->add_option("--letter", letter, "Only surnames beginning with this letter");
+  list_cmd->callback([&chosen] { chosen = [](CliContext& ctx) { return List(ctx, letter); }; });
+
+  static int pid = 0;
+  pid = 0;
+  auto* delete_cmd = members->add_subcommand("delete", "Delete a player by player number");
+  delete_cmd->add_option("PID", pid, "Player number")->required();
+  delete_cmd->callback([&chosen] { chosen = [](CliContext& ctx) { return Delete(ctx, pid); }; });
+}
+
+const RegisterCommands kRegister(60, Register);
+
+}  // namespace
+}  // namespace swiss::cli

@@ -1,0 +1,231 @@
+#include "members/member_index.h"
+
+#include "app/text.h"
+#include "app/workspace.h"
+#include "members/member_file.h"
+
+namespace swiss {
+namespace {
+
+// Windows-1252 byte to its upper-case form.
+unsigned char UpperCp1252(unsigned char b) {
+  if (b >= 'a' && b <= 'z') return static_cast<unsigned char>(b - 32);
+  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<unsigned char>(b - 32);
+  switch (b) {
+    case 0x9A:
+      return 0x8A;  // s caron
+    case 0x9C:
+      return 0x8C;  // oe
+    case 0x9E:
+      return 0x8E;  // z caron
+    case 0xFF:
+      return 0x9F;  // y diaeresis
+    default:
+      return b;
+  }
+}
+
+bool IsAscii(std::string_view s) {
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string FoldKey(std::string_view utf8) {
+  std::string key = IsAscii(utf8) ? std::string(utf8) : Utf8ToCp1252(utf8);
+  for (char& c : key) c = static_cast<char>(UpperCp1252(static_cast<unsigned char>(c)));
+  return key;
+}
+
+std::string Clean(std::string_view text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text) {
+    if (c != '\0') s += c;
+  }
+  size_t zeros = s.find_first_not_of('0');
+  s.erase(0, zeros == std::string::npos ? s.size() : zeros);
+  // Only blanks are trimmed here; other white space is kept as typed.
+  size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  size_t e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+namespace {
+
+bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; }
+
+// Appends Windows-1252 bytes as UTF-8 (what FixedText::Get gives, without its temporaries).
+void AppendUtf8(std::string& out, std::string_view bytes) {
+  if (IsAscii(bytes)) {
+    out += bytes;
+  } else {
+    out += Cp1252ToUtf8(bytes);
+  }
+}
+
+// A fixed text trimmed as FixedText::Get trims it.
+template <size_t N>
+std::string_view Trimmed(const FixedText<N>& t) {
+  std::string_view s(t.bytes.data(), N);
+  size_t b = 0, e = s.size();
+  while (b < e && IsBlankByte(s[b])) ++b;
+  while (e > b && IsBlankByte(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+}  // namespace
+
+MemberEntry::MemberEntry(const MemberRecord& rec)
+    : in_use_(rec.InUse()), club_member_(rec.ClubMember.Raw() != "N"), pid_(rec.PID) {
+  char raw_number[8];
+  size_t raw_length = 0;
+  for (char c : rec.NBONo.bytes) {
+    if (c != '\0') raw_number[raw_length++] = c;
+  }
+  const std::string_view parts[5] = {Trimmed(rec.FirstName), Trimmed(rec.Surname),
+                                     Trimmed(rec.NBONo), std::string_view(raw_number, raw_length),
+                                     Trimmed(rec.Tag)};
+  text_.reserve(64);
+  for (int i = 0; i < 5; ++i) {
+    if (i == 3) {
+      AppendUtf8(text_, Clean(parts[i]));  // only ASCII bytes change, so convert afterwards
+    } else {
+      AppendUtf8(text_, parts[i]);
+    }
+    end_[i] = static_cast<uint8_t>(text_.size());
+    text_ += '\0';
+  }
+}
+
+std::string_view MemberEntry::Part(int i) const {
+  if (text_.empty()) return {};
+  size_t begin = i == 0 ? 0 : end_[i - 1] + 1u;
+  return std::string_view(text_).substr(begin, end_[i] - begin);
+}
+
+std::string MemberEntry::Name() const {
+  std::string name(first());
+  name += ' ';
+  name += surname();
+  return name;
+}
+
+std::string MemberIndex::KeyOf(Which which, const MemberEntry& e) {
+  switch (which) {
+    case kNumber:
+      return FoldKey(e.clean_number());
+    case kTag:
+      return FoldKey(e.tag());
+    default:
+      return FoldKey(e.Name());
+  }
+}
+
+void MemberIndex::Add(int n, const MemberEntry& e) {
+  if (!e.in_use()) return;
+  for (int w = 0; w < kMaps; ++w) {
+    std::string key = KeyOf(static_cast<Which>(w), e);
+    // Blank numbers and tags are no keys; the name map keeps every name.
+    if (key.empty() && w != kName) continue;
+    auto [it, added] = maps_[w].try_emplace(std::move(key), Holder{n, 0});
+    if (n < it->second.first) it->second.first = n;
+    ++it->second.count;
+  }
+}
+
+void MemberIndex::Remove(int n, const MemberEntry& e) {
+  if (!e.in_use()) return;
+  for (int w = 0; w < kMaps; ++w) {
+    std::string key = KeyOf(static_cast<Which>(w), e);
+    auto it = maps_[w].find(key);
+    if (it == maps_[w].end()) continue;
+    if (--it->second.count == 0) {
+      maps_[w].erase(it);
+    } else if (it->second.first == n) {
+      it->second.first = FirstHolder(static_cast<Which>(w), key);
+    }
+  }
+}
+
+int MemberIndex::FirstHolder(Which which, const std::string& key) const {
+  for (size_t n = 1; n < entries_.size(); ++n) {
+    if (entries_[n].in_use() && KeyOf(which, entries_[n]) == key) return static_cast<int>(n);
+  }
+  return 0;
+}
+
+void MemberIndex::Build(const std::string& path,
+                        const std::function<void(int n, int count)>& progress) {
+  valid_ = false;
+  path_ = path;
+  entries_.assign(1, MemberEntry());
+  for (auto& m : maps_) m.clear();
+  int count = MemberFileCount(path);
+  entries_.reserve(static_cast<size_t>(count) + 1);
+  for (auto& m : maps_) m.reserve(static_cast<size_t>(count));
+  ForEachMember(path, [&](int n, const MemberRecord& rec) {
+    entries_.emplace_back(rec);
+    Add(n, entries_.back());
+    if (progress) progress(n, count);
+    return true;
+  });
+  valid_ = true;
+}
+
+void MemberIndex::Update(int n, const MemberRecord& rec) {
+  if (!valid_ || n < 1) return;
+  while (static_cast<int>(entries_.size()) <= n) {
+    entries_.emplace_back(PlaceholderMember(static_cast<int>(entries_.size())));
+  }
+  MemberEntry old = std::move(entries_[static_cast<size_t>(n)]);
+  entries_[static_cast<size_t>(n)] = MemberEntry(rec);
+  Remove(n, old);
+  Add(n, entries_[static_cast<size_t>(n)]);
+}
+
+std::optional<int> MemberIndex::Find(Which which, const std::string& key) const {
+  auto it = maps_[which].find(key);
+  if (it == maps_[which].end()) return std::nullopt;
+  return it->second.first;
+}
+
+std::optional<std::string> MemberIndex::NameByNumber(std::string_view number) const {
+  auto n = Find(kNumber, FoldKey(number));
+  if (!n) return std::nullopt;
+  return Entry(*n).Name();
+}
+
+std::optional<std::string> MemberIndex::NameByTag(std::string_view tag) const {
+  auto n = Find(kTag, FoldKey(tag));
+  if (!n) return std::nullopt;
+  return Entry(*n).Name();
+}
+
+std::optional<int> MemberIndex::PlayerByNumber(std::string_view number) const {
+  auto n = Find(kNumber, FoldKey(number));
+  if (!n) return std::nullopt;
+  return Entry(*n).pid();
+}
+
+std::optional<int> MemberIndex::PlayerByName(std::string_view name) const {
+  auto n = Find(kName, FoldKey(name));
+  if (!n) return std::nullopt;
+  return Entry(*n).pid();
+}
+
+MemberIndex& MemberIndexOf(Workspace& ws) { return ws.Module<MemberIndex>(); }
+
+MemberIndex& MemberLookup(Workspace& ws) {
+  MemberIndex& index = MemberIndexOf(ws);
+  if (!index.valid() || index.path() != ws.startup.MembersFilePath) {
+    index.Build(ws.startup.MembersFilePath);
+  }
+  return index;
+}
+
+}  // namespace swiss

@@ -1,0 +1,103 @@
+// The member lookup index: an in-memory mirror of the key fields of every record of the member
+// file, and the four case-insensitive maps the names screen looks players up in (by number, by
+// tag, number to player, name to player). A key held by several records maps to the first of
+// them in file order. The index is built once from the file and then kept in step by every write
+// that goes through members.h, so lookups on a file of 350,000 players never re-read it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "members/member_record.h"
+
+namespace swiss {
+
+class Workspace;
+
+// The key under which texts are compared case-insensitively (Windows-1252 letters folded to
+// upper case, so accented names match as well).
+std::string FoldKey(std::string_view utf8);
+
+// Removes NUL characters, then leading "0" characters, then trims blanks: the form in which
+// membership numbers are stored and compared.
+std::string Clean(std::string_view text);
+
+// The key fields of one record, as the lookups and scans need them (texts trimmed, UTF-8).
+class MemberEntry {
+ public:
+  MemberEntry() = default;
+  explicit MemberEntry(const MemberRecord& rec);
+
+  bool in_use() const { return in_use_; }
+  bool club_member() const { return club_member_; }  // ClubMember is not "N"
+  int32_t pid() const { return pid_; }
+  std::string_view first() const { return Part(0); }
+  std::string_view surname() const { return Part(1); }
+  std::string_view number() const { return Part(2); }        // trimmed NBONo
+  std::string_view clean_number() const { return Part(3); }  // Clean(NBONo)
+  std::string_view tag() const { return Part(4); }
+  // Trimmed first name + blank + trimmed surname.
+  std::string Name() const;
+
+ private:
+  std::string_view Part(int i) const;
+
+  std::string text_;  // the five texts, each followed by a NUL
+  uint8_t end_[5] = {};
+  bool in_use_ = false;
+  bool club_member_ = false;
+  int32_t pid_ = 0;
+};
+
+class MemberIndex {
+ public:
+  bool valid() const { return valid_; }
+  const std::string& path() const { return path_; }
+  void Invalidate() { valid_ = false; }
+
+  // Reads the whole file and builds the maps. `progress` (may be empty) is told each record read.
+  void Build(const std::string& path, const std::function<void(int n, int count)>& progress = {});
+  // Brings the index in step with a write of record n (the file may have grown to n).
+  void Update(int n, const MemberRecord& rec);
+
+  int count() const { return static_cast<int>(entries_.size()) - 1; }  // records in the file
+  const MemberEntry& Entry(int n) const { return entries_.at(static_cast<size_t>(n)); }
+
+  // The four maps, looked up with the key as given (callers Clean numbers where they must).
+  std::optional<std::string> NameByNumber(std::string_view number) const;
+  std::optional<std::string> NameByTag(std::string_view tag) const;
+  std::optional<int> PlayerByNumber(std::string_view number) const;
+  std::optional<int> PlayerByName(std::string_view name) const;
+
+ private:
+  struct Holder {
+    int first = 0;  // record number of the first holder in file order
+    int count = 0;  // in-use records holding the key
+  };
+  using Map = std::unordered_map<std::string, Holder>;
+  enum Which { kNumber, kTag, kName, kMaps };
+
+  static std::string KeyOf(Which which, const MemberEntry& e);
+  void Add(int n, const MemberEntry& e);
+  void Remove(int n, const MemberEntry& e);
+  int FirstHolder(Which which, const std::string& key) const;
+  std::optional<int> Find(Which which, const std::string& key) const;
+
+  bool valid_ = false;
+  std::string path_;
+  std::vector<MemberEntry> entries_{1};  // entries_[n] is record n; [0] unused
+  Map maps_[kMaps];
+};
+
+// The workspace's index, built from ws.startup.MembersFilePath when it is not valid (or was built
+// from another file).
+MemberIndex& MemberLookup(Workspace& ws);
+// The index without building it (to invalidate or keep it in step).
+MemberIndex& MemberIndexOf(Workspace& ws);
+
+}  // namespace swiss

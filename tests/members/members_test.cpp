@@ -1,0 +1,265 @@
+// Member file operations: room for new players, deletion, the checks before a save, renumbering,
+// change of player number, the structure check, and the lookup index kept in step with writes.
+#include "members/members.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "members/member_fixture.h"
+#include "members/member_index.h"
+#include "support/test_workspace.h"
+
+namespace swiss {
+namespace {
+namespace fs = std::filesystem;
+using testing::AddPlayers;
+using testing::MakePlayer;
+using testing::PlayerSpec;
+
+class MembersTest : public ::testing::Test {
+ protected:
+  testing::TestWorkspace tw;
+  Workspace& ws = tw.ws();
+  std::string Path() { return ws.startup.MembersFilePath; }
+};
+
+TEST(Clean, StripsNulsLeadingZerosAndBlanks) {
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {{"00012345", "12345"},
+                        {"000", ""},
+                        {"", ""},
+                        {"12300", "12300"},
+                        {std::string("0\0"
+                                     "07 ",
+                                     5),
+                         "7"},
+                        {" 0012", "0012"}};  // a blank before the zeros keeps them
+  for (const auto& c : cases) EXPECT_EQ(Clean(c.in), c.out) << c.in;
+}
+
+TEST(CodeTables, GradeBandsAndCounties) {
+  EXPECT_EQ(GradeBand(1), "Ace-S");
+  EXPECT_EQ(GradeBand(16), "Two");
+  EXPECT_EQ(GradeBand(0), "None");
+  EXPECT_EQ(GradeBand(17), "None");
+  EXPECT_EQ(GradeBandCode("Queen"), 6);
+  EXPECT_EQ(GradeBandCode("None"), 0);
+  EXPECT_EQ(GradeBandCode("Joker"), 0);
+  EXPECT_EQ(CountyName("MER"), "Merseyside/Cheshire");
+  EXPECT_EQ(CountyName("HIW"), "Hants & I.O.W.");
+  EXPECT_EQ(CountyName("Rutland"), "Rutland");
+}
+
+TEST_F(MembersTest, AddingToAnEmptyFileGivesPlayerOne) {
+  MemberRecord rec = MakePlayer({"Ann", "Able", "12", ""});
+  EXPECT_EQ(AddMember(ws, rec), 1);
+  EXPECT_EQ(MemberFileCount(Path()), 1);
+  EXPECT_EQ(fs::file_size(Path()), 297u);
+  MemberRecord back = GetMember(ws, 1);
+  EXPECT_TRUE(back.InUse());
+  EXPECT_EQ(back.PID, 1);
+  EXPECT_EQ(back.FirstName.Get(), "Ann");
+}
+
+TEST_F(MembersTest, FreeRecordReusesTheFirstFreeRecord) {
+  std::vector<PlayerSpec> players;
+  for (int i = 1; i <= 10; ++i) players.push_back({"P", "S" + std::to_string(i), "", ""});
+  AddPlayers(ws, players);
+  DeleteMember(ws, 5);
+  MemberRecord deleted = GetMember(ws, 5);
+  EXPECT_EQ(deleted.Deleted.Get(), "Y");
+  EXPECT_EQ(deleted.Surname.Get(), "S5");  // everything else stays
+  EXPECT_EQ(deleted.PID, 5);
+  MemberRecord rec = MakePlayer({"New", "Player", "", ""});
+  EXPECT_EQ(AddMember(ws, rec), 5);
+  EXPECT_EQ(MemberFileCount(Path()), 10);
+}
+
+TEST_F(MembersTest, UnsavedPlaceholderStaysFreeAndIsReused) {
+  AddPlayers(ws, {{"A", "One", "", ""}});
+  EXPECT_EQ(FreeRecord(ws), 2);
+  EXPECT_EQ(MemberFileCount(Path()), 2);
+  MemberRecord placeholder = GetMember(ws, 2);
+  EXPECT_FALSE(placeholder.InUse());
+  EXPECT_EQ(placeholder.PID, 2);
+  EXPECT_EQ(FreeRecord(ws), 2);
+  EXPECT_EQ(MemberFileCount(Path()), 2);
+}
+
+TEST_F(MembersTest, FullFileRefusesANewPlayer) {
+  testing::WriteLargeMemberFile(Path(), kMaxMemberRecords);
+  EXPECT_EQ(FreeRecord(ws), -1);
+  MemberRecord rec = MakePlayer({"No", "Room", "", ""});
+  EXPECT_EQ(AddMember(ws, rec), -1);
+  EXPECT_EQ(MemberFileCount(Path()), kMaxMemberRecords);
+}
+
+TEST_F(MembersTest, ValidDetailsReportsTheFirstConflict) {
+  AddPlayers(ws, {{"Ann", "Able", "111", "AA"},
+                  {"Bob", "Baker", "88888888", "BB"},
+                  {"Cy", "Cole", "333", "cc"}});
+  struct Case {
+    std::string number, tag;
+    int pid;
+    int code;
+    int other;
+  };
+  const Case cases[] = {
+      {"111", "", 0, 1, 1},       // number of player 1
+      {"000111", "", 0, 1, 1},    // compared after Clean
+      {"111", "", 1, 0, 0},       // the player's own record is skipped
+      {"88888888", "", 0, 0, 0},  // the placeholder number is ignored
+      {"", "CC", 0, 3, 3},        // tags compare case-insensitively
+      {"999", "BB", 0, 3, 2},     // a tag conflict
+      {"333", "AA", 0, 3, 1},     // file order decides: record 1 has the tag
+      {"", "", 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number + "/" + c.tag);
+    DetailsCheck check = ValidDetails(ws, "Zed", "Zulu", c.tag, c.number, c.pid);
+    EXPECT_EQ(check.code, c.code);
+    EXPECT_EQ(check.pid, c.other);
+  }
+  DetailsCheck named = ValidDetails(ws, "Zed", "Zulu", "", "111", 0);
+  EXPECT_EQ(named.first_name, "Ann");
+  EXPECT_EQ(named.surname, "Able");
+}
+
+TEST_F(MembersTest, ValidDetailsNeedsBothNames) {
+  EXPECT_EQ(ValidDetails(ws, " ", "Smith", "", "", 0).code, -1);
+  EXPECT_EQ(tw.ui().LastMessage(), "Please supply Surname and Firstname");
+}
+
+TEST_F(MembersTest, DuplicatedNameLooksAtOtherInUsePlayers) {
+  AddPlayers(ws, {{"John", "Smith", "", ""}, {"Jane", "Smith", "", ""}});
+  EXPECT_TRUE(DuplicatedName(ws, " john ", "SMITH", 0));
+  EXPECT_FALSE(DuplicatedName(ws, "John", "Smith", 1));
+  AddPlayers(ws, {{"John", "Smith", "", ""}});
+  EXPECT_TRUE(DuplicatedName(ws, "John", "Smith", 1));
+  DeleteMember(ws, 3);
+  EXPECT_FALSE(DuplicatedName(ws, "John", "Smith", 1));
+}
+
+TEST_F(MembersTest, RenumberingKeepsEveryPlayerInSurnameOrderAndDropsFreeRecords) {
+  AddPlayers(ws, {{"Zoe", "Young", "1", ""},
+                  {"Al", "Brown", "2", ""},
+                  {"Gone", "Away", "3", ""},
+                  {"Bea", "Adams", "4", ""},
+                  {"Al", "adams", "5", ""}});
+  DeleteMember(ws, 3);
+  RenumberResult result = RenumberOnSurname(ws);
+  EXPECT_EQ(result.old_pids, (std::vector<int>{5, 4, 2, 1}));
+  EXPECT_EQ(result.backup_path, ws.startup.BackupsFolder + "Members2026-12-13-1930.dat");
+  EXPECT_EQ(fs::file_size(result.backup_path), 5u * 297);
+  ASSERT_EQ(MemberFileCount(Path()), 4);
+  const char* numbers[] = {"5", "4", "2", "1"};
+  for (int k = 1; k <= 4; ++k) {
+    MemberRecord rec = GetMember(ws, k);
+    EXPECT_TRUE(rec.InUse());
+    EXPECT_EQ(rec.PID, k);
+    EXPECT_EQ(rec.NBONo.Get(), numbers[k - 1]);
+  }
+  EXPECT_TRUE(ValidMemberFile(Path()));
+  EXPECT_FALSE(fs::exists(ws.startup.ReportsFolder + "TempFile.dat"));
+  // The index follows the new numbers.
+  EXPECT_EQ(MemberLookup(ws).PlayerByNumber("1"), 4);
+}
+
+TEST_F(MembersTest, ChangingANumberOntoAnOccupiedOneOverwritesIt) {
+  AddPlayers(ws, {{"Ann", "Able", "11", ""}, {"Bob", "Baker", "22", ""}});
+  ChangePlayerNumber(ws, 1, 2);
+  MemberRecord moved = GetMember(ws, 2);
+  EXPECT_TRUE(moved.InUse());
+  EXPECT_EQ(moved.PID, 2);
+  EXPECT_EQ(moved.FirstName.Get(), "Ann");
+  MemberRecord old = GetMember(ws, 1);
+  EXPECT_FALSE(old.InUse());
+  EXPECT_EQ(old.PID, 1);
+  EXPECT_FALSE(MemberLookup(ws).PlayerByNumber("22").has_value());
+  EXPECT_EQ(MemberLookup(ws).PlayerByNumber("11"), 2);
+}
+
+TEST_F(MembersTest, ChangingToANumberPastTheEndKeepsTheFileValid) {
+  AddPlayers(ws, {{"Ann", "Able", "11", ""}});
+  ChangePlayerNumber(ws, 1, 5);
+  EXPECT_EQ(MemberFileCount(Path()), 5);
+  EXPECT_TRUE(ValidMemberFile(Path()));
+  EXPECT_TRUE(GetMember(ws, 5).InUse());
+  for (int n = 1; n <= 4; ++n) EXPECT_FALSE(GetMember(ws, n).InUse());
+  EXPECT_EQ(FreeRecord(ws), 1);
+}
+
+TEST_F(MembersTest, StructureCheckRefusesARecordWithAnotherNumber) {
+  AddPlayers(ws, {{"A", "One", "", ""}, {"B", "Two", "", ""}, {"C", "Three", "", ""}});
+  EXPECT_TRUE(ValidMemberFile(Path()));
+  MemberRecord rec = GetMember(ws, 3);
+  rec.PID = 7;
+  WriteMemberAt(Path(), 3, rec);
+  EXPECT_FALSE(ValidMemberFile(Path()));
+  EXPECT_TRUE(ValidMemberFile(Path() + ".missing"));
+}
+
+TEST_F(MembersTest, ServiceOperationsSayTheyAreNotSetUp) {
+  EXPECT_EQ(ReadGrade(ws, "123").error, kMemberServiceNotSetUp);
+  EXPECT_EQ(UpdatePlayer(ws, 1), UpdateOutcome::kAborted);
+  EXPECT_EQ(tw.ui().LastMessage(), kMemberServiceNotSetUp);
+}
+
+TEST_F(MembersTest, FaultsAreShownInTheProgramWideForm) {
+  ws.startup.MembersFilePath = tw.dir().str() + "/no/such/folder/Members.dat";
+  MemberRecord rec = MakePlayer({"A", "B", "", ""});
+  rec.PID = 1;
+  SaveMember(ws, rec);
+  EXPECT_TRUE(StartsWith(tw.ui().LastMessage(), "Error "));
+  EXPECT_NE(tw.ui().LastMessage().find("in procedure SaveMember of Module modMembers"),
+            std::string::npos);
+}
+
+// The index kept in step with writes must equal one built afresh from the file.
+TEST_F(MembersTest, IndexKeptInStepMatchesAFreshBuild) {
+  std::mt19937 rng(20261213);
+  const char* firsts[] = {"Ann", "ann", "Bob", "Cy"};
+  const char* surnames[] = {"Able", "Baker", "BAKER"};
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int step = 0; step < 400; ++step) {
+    int op = pick(4);
+    if (op <= 1) {
+      MemberRecord rec = MakePlayer({firsts[pick(4)], surnames[pick(3)], std::to_string(pick(6)),
+                                     pick(2) ? "T" + std::to_string(pick(3)) : ""});
+      AddMember(ws, rec);
+    } else if (op == 2) {
+      DeleteMember(ws, 1 + pick(std::max(1, MemberFileCount(Path()))));
+    } else {
+      int n = 1 + pick(std::max(1, MemberFileCount(Path())));
+      MemberRecord rec = GetMember(ws, n);
+      if (!rec.InUse()) continue;
+      rec.NBONo = std::to_string(pick(6));
+      rec.Tag = "T" + std::to_string(pick(3));
+      SaveMember(ws, rec);
+    }
+  }
+  const MemberIndex& live = MemberLookup(ws);
+  MemberIndex fresh;
+  fresh.Build(Path());
+  ASSERT_EQ(live.count(), fresh.count());
+  for (int k = 0; k < 8; ++k) {
+    std::string key = std::to_string(k);
+    EXPECT_EQ(live.NameByNumber(key), fresh.NameByNumber(key)) << key;
+    EXPECT_EQ(live.PlayerByNumber(key), fresh.PlayerByNumber(key)) << key;
+    EXPECT_EQ(live.NameByTag("T" + key), fresh.NameByTag("T" + key)) << key;
+  }
+  for (auto f : firsts) {
+    for (auto s : surnames) {
+      std::string name = std::string(f) + " " + s;
+      EXPECT_EQ(live.PlayerByName(name), fresh.PlayerByName(name)) << name;
+    }
+  }
+  EXPECT_FALSE(fresh.NameByNumber("").has_value());
+}
+
+}  // namespace
+}  // namespace swiss
