@@ -1,5 +1,7 @@
 #include "reports/totals.h"
 
+#include "setup/names.h"
+
 #include <array>
 #include <vector>
 
@@ -32,10 +34,6 @@ void CheckRound(int round) {
 void CheckTeam(int team) {
   if (team < 1 || team > kMaxTeams) ThrowSubscriptOutOfRange();
 }
-
-// The combined team and player names are rebuilt before every ranking, as the reports print them
-// beside the totals. TODO: call CombineNames(ws) (setup/names.h) once the names module is in.
-void CombineNamesHook(Workspace& /*ws*/) {}
 
 // Puts back the full component list of a multi-session event when it goes, also on a fault.
 class FullListRestorer {
@@ -105,7 +103,8 @@ bool GetTotals(Workspace& ws, int low_round, int at_round, bool exclude_adjustme
     MatchTables& m = ws.Module<MatchTables>();
     m.RoundBoards.Clear();
     m.BoardsPlayed.fill(0);
-    CombineNamesHook(ws);
+    // The reports print the combined names beside the totals.
+    CombineNames(ws);
     bool ok = SetArrayAdjust(ws, 1, exclude_adjustments);
     ok = SetArrayMissing(ws) && ok;
     if (IsMultiSession(ws.Current())) {

@@ -3,6 +3,7 @@
 #include "ui/frm_event_list.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_main_menu.h"
+#include "ui/frm_scores.h"
 
 namespace swiss {
 namespace {
@@ -16,6 +17,8 @@ MainScreen* CreateScreen(Shell& shell, ScreenId id) {
       return new FrmEventList(shell);
     case ScreenId::kEventMenu:
       return new FrmEventMenu(shell);
+    case ScreenId::kEnterScores:
+      return new FrmScores(shell);
     default:
       return nullptr;
   }
