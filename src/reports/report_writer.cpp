@@ -80,26 +80,29 @@ void ReportWriter::TitleCellLeft(std::string_view text) {
 }
 
 void ReportWriter::Span(std::string_view tag, std::string_view align, std::string_view text,
-                        int columns) {
+                        std::string_view columns) {
   if (html()) {
     std::string open = "<" + std::string(tag) + " ALIGN=" + std::string(align) +
-                       " COLSPAN=" + std::to_string(columns) + ">";
+                       " COLSPAN=" + std::string(columns) + ">";
     return HtmlElement(open, text, "</" + std::string(tag) + ">");
   }
   PlainCell(text);
-  if (format_ == ReportFormat::kCsv) {
-    for (int i = 0; i < columns; ++i) Write(",");
+  if (format_ == ReportFormat::kCsv && IsNumeric(columns)) {
+    for (int i = 0; i < std::stoi(std::string(columns)); ++i) Write(",");
   }
 }
 
 void ReportWriter::SpanCell(std::string_view text, int columns) {
+  Span("TD", "CENTER", text, std::to_string(columns));
+}
+void ReportWriter::SpanCell(std::string_view text, std::string_view columns) {
   Span("TD", "CENTER", text, columns);
 }
 void ReportWriter::SpanCellLeft(std::string_view text, int columns) {
-  Span("TD", "LEFT", text, columns);
+  Span("TD", "LEFT", text, std::to_string(columns));
 }
 void ReportWriter::SpanTitleLeft(std::string_view text, int columns) {
-  Span("TH", "LEFT", text, columns);
+  Span("TH", "LEFT", text, std::to_string(columns));
 }
 
 void ReportWriter::Heading(int level, std::string_view text) {

@@ -46,6 +46,8 @@ class ReportWriter {
   void SpanCell(std::string_view text, int columns);  // <TD ALIGN=CENTER COLSPAN=n>
   void SpanCellLeft(std::string_view text, int columns);
   void SpanTitleLeft(std::string_view text, int columns);  // <TH ALIGN=LEFT COLSPAN=n>
+  // The same with a span that is not a count ("100%"): CSV then adds no commas.
+  void SpanCell(std::string_view text, std::string_view columns);
   // <H1>..<H4> in HTML; the text alone otherwise.
   void Heading(int level, std::string_view text);
 
@@ -63,7 +65,8 @@ class ReportWriter {
  private:
   void HtmlElement(std::string_view open, std::string_view text, std::string_view close);
   void PlainCell(std::string_view text);
-  void Span(std::string_view tag, std::string_view align, std::string_view text, int columns);
+  void Span(std::string_view tag, std::string_view align, std::string_view text,
+            std::string_view columns);
 
   ReportFormat format_;
   std::FILE* file_ = nullptr;
