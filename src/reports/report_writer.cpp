@@ -96,6 +96,9 @@ void ReportWriter::Span(std::string_view tag, std::string_view align, std::strin
 void ReportWriter::SpanCell(std::string_view text, int columns) {
   Span("TD", "CENTER", text, std::to_string(columns));
 }
+void ReportWriter::SpanCell(std::string_view text, std::string_view columns) {
+  Span("TD", "CENTER", text, columns);
+}
 void ReportWriter::SpanCellLeft(std::string_view text, int columns) {
   Span("TD", "LEFT", text, std::to_string(columns));
 }

@@ -48,7 +48,8 @@ class ReportWriter {
   void SpanCell(std::string_view text, int columns);  // <TD ALIGN=CENTER COLSPAN=n>
   void SpanCellLeft(std::string_view text, int columns);
   void SpanTitleLeft(std::string_view text, int columns);  // <TH ALIGN=LEFT COLSPAN=n>
-  // A span whose width is a text such as "100%": CSV adds the commas only for a number.
+  // Spans whose width is a text such as "100%": CSV adds the commas only for a number.
+  void SpanCell(std::string_view text, std::string_view columns);
   void SpanTitleLeft(std::string_view text, std::string_view columns);
   void PlainTitleCell(std::string_view text);             // <TH>
   void RowSpanCell(std::string_view text, int rows);      // <TD ALIGN=CENTER ROWSPAN=n>

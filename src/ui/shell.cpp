@@ -1,5 +1,7 @@
 #include "ui/shell.h"
 
+#include "ui/frm_assignments_screen.h"
+#include "ui/frm_details.h"
 #include "ui/frm_event_list.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_main_menu.h"
@@ -18,6 +20,10 @@ MainScreen* CreateScreen(Shell& shell, ScreenId id) {
       return new FrmEventList(shell);
     case ScreenId::kEventMenu:
       return new FrmEventMenu(shell);
+    case ScreenId::kEventDetails:
+      return new FrmDetails(shell);
+    case ScreenId::kAssignments:
+      return new FrmAssignmentsScreen(shell);
     case ScreenId::kEnterScores:
       return new FrmScores(shell);
     case ScreenId::kReports:

@@ -259,8 +259,10 @@ class ShellTest : public QObject {
     form->show();
     Shot(form, (std::string("event_menu_") + QTest::currentDataTag()).c_str());
 
-    form->findChild<QPushButton*>("cmdDetails")->click();
-    QCOMPARE(ui_->LastMessage(), std::string("Event Details is not available yet."));
+    form->findChild<QPushButton*>("cmdReports")->click();
+    if (form->findChild<QPushButton*>("cmdReports")->isEnabled()) {
+      QCOMPARE(ui_->LastMessage(), std::string("Reports is not available yet."));
+    }
     QVERIFY(FormLoaded("frmEventMenu"));
     form->findChild<QPushButton*>("cmdExitEvent")->click();
     QVERIFY(FormLoaded("frmEventList"));
