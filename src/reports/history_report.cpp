@@ -15,6 +15,7 @@
 #include "reports/totals.h"
 #include "scoring/match_tables.h"
 #include "scoring/rounding.h"
+#include "setup/team_props.h"
 
 namespace swiss {
 
@@ -237,6 +238,8 @@ bool ReportHistory(Workspace& ws, const std::string& path, int format, int round
     PrintHistoryMove(ws, out, round, 0);
     TwoEmptyLines(out);
     PrintHistoryOpps(ws, out);
+    TwoEmptyLines(out);
+    DisplayAdjusts(ws, out);
     TwoEmptyLines(out);
     EndHTML(out);
     out.Close();
