@@ -259,9 +259,13 @@ class ShellTest : public QObject {
     form->show();
     Shot(form, (std::string("event_menu_") + QTest::currentDataTag()).c_str());
 
-    form->findChild<QPushButton*>("cmdReports")->click();
-    if (form->findChild<QPushButton*>("cmdReports")->isEnabled()) {
-      QCOMPARE(ui_->LastMessage(), std::string("Reports is not available yet."));
+    auto* reports = form->findChild<QPushButton*>("cmdReports");
+    if (reports->isEnabled()) {
+      reports->click();
+      QVERIFY(FormLoaded("frmReports"));
+      shell_->current()->findChild<QPushButton*>("cmdReturn")->click();
+      form = Current<FrmEventMenu>();
+      QVERIFY(form);
     }
     QVERIFY(FormLoaded("frmEventMenu"));
     form->findChild<QPushButton*>("cmdExitEvent")->click();
