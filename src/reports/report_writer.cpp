@@ -88,7 +88,8 @@ void ReportWriter::Span(std::string_view tag, std::string_view align, std::strin
   }
   PlainCell(text);
   if (format_ == ReportFormat::kCsv && IsNumeric(columns)) {
-    for (int i = 0; i < std::stoi(std::string(columns)); ++i) Write(",");
+    int n = std::stoi(Trim(columns));
+    for (int i = 0; i < n; ++i) Write(",");
   }
 }
 
@@ -103,6 +104,60 @@ void ReportWriter::SpanCellLeft(std::string_view text, int columns) {
 }
 void ReportWriter::SpanTitleLeft(std::string_view text, int columns) {
   Span("TH", "LEFT", text, std::to_string(columns));
+}
+void ReportWriter::SpanTitleLeft(std::string_view text, std::string_view columns) {
+  Span("TH", "LEFT", text, columns);
+}
+
+void ReportWriter::PlainTitleCell(std::string_view text) {
+  if (html()) return HtmlElement("<TH>", text, "</TH>");
+  PlainCell(text);
+}
+
+void ReportWriter::RowSpanCell(std::string_view text, int rows) {
+  if (html()) {
+    return HtmlElement("<TD ALIGN=CENTER ROWSPAN=" + std::to_string(rows) + ">", text, "</TD>");
+  }
+  PlainCell(text);
+}
+
+void ReportWriter::RowSpanCellLeft(std::string_view text, int rows) {
+  if (html()) {
+    return HtmlElement("<TD ALIGN=LEFT ROWSPAN=" + std::to_string(rows) + ">", text, "</TD>");
+  }
+  PlainCell(text);
+}
+
+void ReportWriter::Caption(std::string_view text) {
+  if (html()) return HtmlElement("<CAPTION><B>", text, "</B></CAPTION>");
+  PlainCell(text);
+}
+
+void ReportWriter::HeaderCell(std::string_view text) {
+  if (html()) return HtmlElement("<TH ALIGN=CENTER>", text, "</TH>");
+  if (format_ == ReportFormat::kCsv) {
+    header_ += Trim(text);
+    header_ += ',';
+  } else {
+    header_ += text;
+  }
+}
+
+void ReportWriter::HeaderCellLeft(std::string_view text) {
+  if (html()) return HtmlElement("<TH ALIGN=LEFT>", text, "</TH>");
+  HeaderCell(text);
+}
+
+void ReportWriter::WriteHeaderLine() {
+  if (format_ == ReportFormat::kText) {
+    std::string rule(header_.size(), '=');
+    Line(rule);
+    Line(header_);
+    Line(rule);
+  } else if (format_ == ReportFormat::kCsv) {
+    Line(header_);
+  }
+  header_.clear();
 }
 
 void ReportWriter::Heading(int level, std::string_view text) {

@@ -1,5 +1,7 @@
 // One open report file and the format-neutral writing operations every report uses: the same
 // calls produce fixed-width text, CSV or HTML. Reports end their rows themselves (RowStart/RowEnd).
+// Column titles of text and CSV reports are gathered into one header line (HeaderCell) that the
+// report writes at once (WriteHeaderLine).
 #pragma once
 
 #include <cstdio>
@@ -46,8 +48,23 @@ class ReportWriter {
   void SpanCell(std::string_view text, int columns);  // <TD ALIGN=CENTER COLSPAN=n>
   void SpanCellLeft(std::string_view text, int columns);
   void SpanTitleLeft(std::string_view text, int columns);  // <TH ALIGN=LEFT COLSPAN=n>
-  // The same with a span that is not a count ("100%"): CSV then adds no commas.
+  // Spans whose width is a text such as "100%": CSV adds the commas only for a number.
   void SpanCell(std::string_view text, std::string_view columns);
+  void SpanTitleLeft(std::string_view text, std::string_view columns);
+  void PlainTitleCell(std::string_view text);             // <TH>
+  void RowSpanCell(std::string_view text, int rows);      // <TD ALIGN=CENTER ROWSPAN=n>
+  void RowSpanCellLeft(std::string_view text, int rows);  // <TD ALIGN=LEFT ROWSPAN=n>
+  void Caption(std::string_view text);                    // <CAPTION><B>..</B></CAPTION>
+
+  // Column titles: HTML <TH ALIGN=CENTER|LEFT>; text appends the title to the header line, CSV
+  // the trimmed title and ",".
+  void HeaderCell(std::string_view text);
+  void HeaderCellLeft(std::string_view text);
+  const std::string& header() const { return header_; }
+  void ClearHeader() { header_.clear(); }
+  // Writes the header line gathered so far and clears it: text frames it with lines of "=" of
+  // its length; CSV writes it as one row; HTML writes nothing.
+  void WriteHeaderLine();
   // <H1>..<H4> in HTML; the text alone otherwise.
   void Heading(int level, std::string_view text);
 
@@ -71,10 +88,11 @@ class ReportWriter {
   ReportFormat format_;
   std::FILE* file_ = nullptr;
   std::string path_;
+  std::string header_;
 };
 
 // Report file name: reports folder (with its trailing separator) + base + slot + extension
-// (".txt", ".htm" or ".csv" by format).
+// (".txt", ".htm" or ".csv" by format). report_files.h knows the targets' other extensions.
 std::string ReportFileName(const std::string& reports_folder, std::string_view base, int slot,
                            ReportFormat format);
 

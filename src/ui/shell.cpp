@@ -8,6 +8,7 @@
 #include "ui/hosted_screen.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_main_menu.h"
+#include "ui/frm_reports.h"
 #include "ui/frm_scores.h"
 
 namespace swiss {
@@ -32,6 +33,8 @@ MainScreen* CreateScreen(Shell& shell, ScreenId id) {
       return HostedScreen::Create<FrmProps>(shell, id);
     case ScreenId::kEnterScores:
       return new FrmScores(shell);
+    case ScreenId::kReports:
+      return new FrmReports(shell);
     default:
       return nullptr;
   }

@@ -1,0 +1,149 @@
+// "report SLOT KIND [--round R] [--session S] [--section K] [--team N]
+//  [--format text|csv|html|xls] [--with OPTION]... [--note TEXT] [--category TEXT]": writes one
+// report file through the same run as the report screen and prints its path as the last line.
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.h"
+#include "reports/paginate.h"
+#include "reports/report_run.h"
+#include "store/lifecycle.h"
+
+namespace swiss::cli {
+namespace {
+
+struct ReportArgs {
+  int slot = 0;
+  std::string kind;
+  int round = 0;
+  int session = 0;
+  int section = 0;
+  int team = 0;
+  std::string format = "text";
+  std::vector<std::string> with;
+  std::string note;
+  std::string category;
+};
+
+const std::map<std::string, ReportKind>& Kinds() {
+  static const std::map<std::string, ReportKind> kinds{{"ranks", ReportKind::kRanks},
+                                                       {"matchscores", ReportKind::kMatchScores},
+                                                       {"history", ReportKind::kHistory},
+                                                       {"vpscale", ReportKind::kVPScale},
+                                                       {"clubprint", ReportKind::kClubPrint}};
+  return kinds;
+}
+
+const std::map<std::string, PrintTo>& Formats() {
+  static const std::map<std::string, PrintTo> formats{{"text", PrintTo::kNotepad},
+                                                      {"csv", PrintTo::kCsvFile},
+                                                      {"html", PrintTo::kWebTable},
+                                                      {"xls", PrintTo::kXlsFile}};
+  return formats;
+}
+
+// Each --with OPTION names one tick box of the report screen.
+const std::map<std::string, bool RankOptions::*>& RankFlags() {
+  static const std::map<std::string, bool RankOptions::*> flags{
+      {"boards-played", &RankOptions::boards_played},
+      {"imp-quotient", &RankOptions::imp_quotient},
+      {"latest-match", &RankOptions::latest_match},
+      {"masterpoints", &RankOptions::masterpoints},
+      {"match-scores", &RankOptions::match_scores},
+      {"nbo-numbers", &RankOptions::nbo_numbers},
+      {"next-assigns", &RankOptions::next_assigns},
+      {"prizes", &RankOptions::prizes},
+      {"session-scores", &RankOptions::session_scores},
+      {"session-cf", &RankOptions::session_cf},
+      {"strat-awards", &RankOptions::strat_awards},
+      {"tie-break", &RankOptions::tie_break},
+      {"wins-draws", &RankOptions::wins_draws},
+      {"team-name-only", &RankOptions::team_name_only},
+      {"team-order", &RankOptions::team_order},
+      {"exclude-adjusts", &RankOptions::exclude_adjusts},
+      {"include-missing", &RankOptions::include_missing},
+      {"omit-unfinished", &RankOptions::omit_unfinished}};
+  return flags;
+}
+
+std::vector<std::string> OptionNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, flag] : RankFlags()) names.push_back(name);
+  names.insert(names.end(), {"results-only", "omit-long-triples", "ximp-pairs"});
+  return names;
+}
+
+int Report(CliContext& ctx, const ReportArgs& args) {
+  Workspace& ws = ctx.ws;
+  if (!LoadNewEvent(ws, args.slot)) return kExitRefused;
+  EventRecord& ev = ws.Current();
+  if (ev.SlotNumber == 0) {
+    ws.ui.Message("Event " + std::to_string(args.slot) + " does not exist");
+    return kExitRefused;
+  }
+  ReportRun run;
+  run.kind = Kinds().at(args.kind);
+  run.target = Formats().at(args.format);
+  run.round = args.round;
+  run.session = args.session;
+  run.section = args.section;
+  run.team = args.team;
+  run.hand_on = false;
+  run.ranks.note = args.note.empty() ? ev.RanksNote.Get() : args.note;
+  run.ranks.filter = args.category;
+  for (const auto& w : args.with) {
+    if (auto it = RankFlags().find(w); it != RankFlags().end()) {
+      run.ranks.*(it->second) = true;
+    } else if (w == "results-only") {
+      run.results_only = true;
+    } else if (w == "omit-long-triples") {
+      run.omit_long_triples = true;
+    } else if (w == "ximp-pairs") {
+      run.ximp_pairs = true;
+    }
+  }
+  FixedLinesPerPage lines;
+  auto path = ProduceReport(ws, run, lines);
+  if (!path) return kExitRefused;
+  ctx.out << *path << '\n';
+  return kExitOk;
+}
+
+void Register(CLI::App& root, Action& chosen) {
+  static ReportArgs args;
+  args = ReportArgs{};
+  auto* cmd = root.add_subcommand("report", "Write a report file of an event");
+  cmd->add_option("SLOT", args.slot, "Event slot")->required()->check(CLI::Range(1, kMaxSlots));
+  std::vector<std::string> kinds;
+  for (const auto& [k, v] : Kinds()) kinds.push_back(k);
+  cmd->add_option("KIND", args.kind, "ranks, matchscores, history, vpscale or clubprint")
+      ->required()
+      ->check(CLI::IsMember(kinds));
+  cmd->add_option("--round", args.round, "Round (default: all / the last assigned)")
+      ->check(CLI::Range(1, kMaxRounds));
+  cmd->add_option("--session", args.session, "Session (default: all)")
+      ->check(CLI::Range(1, kMaxSessions));
+  cmd->add_option("--section", args.section, "Section on the report screen's list (default: all)")
+      ->check(CLI::Range(1, kMaxComponents / 2));
+  cmd->add_option("--team", args.team, "Team (match scores; default: all)")
+      ->check(CLI::Range(1, kMaxTeams));
+  cmd->add_option("--format", args.format, "text, csv, html or xls")
+      ->check(CLI::IsMember({"text", "csv", "html", "xls"}));
+  cmd->add_option("--with", args.with, "A report option (repeatable)")
+      ->check(CLI::IsMember(OptionNames()));
+  cmd->add_option("--note", args.note, "Ranks note (at most 54 characters)")
+      ->check(CLI::Validator(
+          [](std::string& s) {
+            return s.size() > 54 ? std::string("at most 54 characters") : std::string();
+          },
+          "TEXT"));
+  cmd->add_option("--category", args.category, "List only teams of these categories");
+  cmd->callback([&chosen] { chosen = [](CliContext& ctx) { return Report(ctx, args); }; });
+}
+
+const RegisterCommands kRegister(55, Register);
+
+}  // namespace
+}  // namespace swiss::cli

@@ -1,0 +1,222 @@
+#include "reports/report_run.h"
+
+#include "app/error.h"
+#include "app/text.h"
+#include "output/grid_writers.h"
+#include "reports/history_report.h"
+#include "reports/match_score_report.h"
+#include "reports/ranking_tables.h"
+#include "scoring/vp_scale_print.h"
+
+namespace swiss {
+
+namespace {
+
+constexpr const char* kForm = "frmReports";
+
+bool OneOf(ReportKind k, std::initializer_list<ReportKind> kinds) {
+  for (ReportKind x : kinds) {
+    if (k == x) return true;
+  }
+  return false;
+}
+
+struct Target {
+  std::string extension;
+  int format = kFormatText;
+};
+
+Target TargetOf(const ReportRun& run) {
+  if (run.mode == RunMode::kLinePrint || run.mode == RunMode::kPreview)
+    return {".txt", kFormatText};
+  if (run.mode == RunMode::kScroll) {
+    return {".htm", run.kind == ReportKind::kAssignments && run.target == PrintTo::kWebTable
+                        ? kFormatScrollAssigns
+                        : kFormatScrollText};
+  }
+  switch (run.target) {
+    case PrintTo::kWebTable:
+      return {".htm", kFormatHtml};
+    case PrintTo::kCsvFile:
+      return {".csv", kFormatCsv};
+    case PrintTo::kXlsFile:
+      return {".xls", kFormatHtml};
+    case PrintTo::kDataGrid:
+      return {"", kFormatGrid};
+    default:
+      return {".txt", kFormatText};
+  }
+}
+
+MatchScoresRequest MatchRequest(const std::string& path, int format, const ReportRun& run) {
+  MatchScoresRequest rq;
+  rq.path = path;
+  rq.format = format;
+  rq.session = run.session;
+  rq.section = run.section;
+  rq.round = run.round;
+  rq.team = run.team;
+  rq.results_only = run.results_only;
+  rq.omit_long_triples = run.omit_long_triples;
+  rq.line_print = run.mode == RunMode::kLinePrint;
+  return rq;
+}
+
+RankRequest RanksRequest(const std::string& path, int format, const ReportRun& run) {
+  RankRequest rq;
+  rq.path = path;
+  rq.format = format;
+  rq.session = run.session;
+  rq.section = run.section;
+  rq.round = run.round;
+  rq.options = run.ranks;
+  rq.refresh = run.mode == RunMode::kScroll;
+  rq.line_print = run.mode == RunMode::kLinePrint;
+  return rq;
+}
+
+void HandOn(Workspace& ws, const ReportRun& run, const std::string& path) {
+  switch (run.mode) {
+    case RunMode::kLinePrint:
+      ws.ui.Message("Send To Printer is not available yet: the report is in " + path);
+      return;
+    case RunMode::kPreview:
+      ws.ui.Message("Printer Preview is not available yet: the report is in " + path);
+      return;
+    case RunMode::kScroll:
+      ws.ui.Message("Scroll Report is not available yet: the report is in " + path);
+      return;
+    case RunMode::kDisplay:
+      break;
+  }
+  switch (run.target) {
+    case PrintTo::kWebTable:
+    case PrintTo::kWebText:
+    case PrintTo::kXlsFile:
+    case PrintTo::kCsvFile:
+      ws.ui.OpenInBrowser(path);
+      return;
+    case PrintTo::kDataGrid:
+      return;
+    default:
+      ws.ui.OpenInViewer(path);
+  }
+}
+
+}  // namespace
+
+bool ReportVPScale(Workspace& ws, const std::string& path, int format) {
+  try {
+    const EventRecord& ev = ws.Current();
+    auto grid = DisplayVPScalesTM(ws, ev.ScoringMethod, ev.VPScale, ev.BoardSet, ev.ShortSet);
+    if (!grid) return false;
+    switch (WritingMode(format)) {
+      case ReportFormat::kHtml:
+        FlexToHTM(ws.startup, path, *grid, false);
+        break;
+      case ReportFormat::kCsv:
+        FlexToCSV(path, *grid);
+        break;
+      case ReportFormat::kText:
+        FlexToTxt(path, *grid, 2);
+        break;
+    }
+    return true;
+  } catch (...) {
+    ReportCurrentError(ws.ui, "ReportVPScale", kForm, true);
+    return false;
+  }
+}
+
+bool ReportClubPrint(Workspace& ws, const std::string& path, int format, const ReportRun& run) {
+  RankRequest ranks = RanksRequest(path, format, run);
+  ranks.club_print = true;
+  if (!ReportRanks(ws, ranks)) return false;
+  MatchScoresRequest match = MatchRequest(path, format, run);
+  match.club_print = true;
+  return ReportMatchScores(ws, match);
+}
+
+std::string ReportDefault(Workspace& ws, const ReportRun& screen) {
+  std::string path = ResultsPagePath(ws, ws.CurrentEvent);
+  ReportRun run;
+  run.ranks.latest_match = true;
+  run.results_only = screen.results_only;
+  run.omit_long_triples = screen.omit_long_triples;
+  run.round = 0;
+  RankRequest ranks = RanksRequest(path, kFormatHtml, run);
+  ranks.club_print = true;
+  ranks.round = ws.Current().LastAssignedRound;
+  if (!ReportRanks(ws, ranks)) return {};
+  MatchScoresRequest match = MatchRequest(path, kFormatHtml, run);
+  match.club_print = true;
+  if (!ReportMatchScores(ws, match)) return {};
+  return path;
+}
+
+std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
+                                         const LinesPerPage& lines) {
+  EventRecord& ev = ws.Current();
+  if (ev.LastAssignedRound == 0) {
+    ws.ui.Message("Please assign Round 1");
+    return std::nullopt;
+  }
+  std::optional<ButlerMode> butler;
+  if (run.ximp_pairs && OneOf(run.kind, {ReportKind::kRanks, ReportKind::kTravellers})) {
+    butler.emplace(ws);
+  }
+  if (run.mode == RunMode::kLinePrint && run.round == 0 &&
+      OneOf(run.kind, {ReportKind::kMatchScores, ReportKind::kTableScores, ReportKind::kAssignments,
+                       ReportKind::kLineup, ReportKind::kClubPrint})) {
+    if (MessBox(ws.ui, "Warning... Are you sure you want to print for <ALL> rounds?") !=
+        kAnswerYes) {
+      return std::nullopt;
+    }
+  }
+  if (run.target == PrintTo::kDataGrid && run.mode == RunMode::kDisplay &&
+      run.kind != ReportKind::kCollectChart) {
+    ws.ui.Message("Data Grid Output only valid for Collect Chart");
+    return std::nullopt;
+  }
+  Target target = TargetOf(run);
+  std::string base = run.kind == ReportKind::kClubPrint ? ClubPrintBaseName(ev, run.session)
+                                                        : std::string(ReportBaseName(run.kind));
+  std::string path = ReportPath(ws, base, ws.CurrentEvent, target.extension);
+  bool ok = false;
+  switch (run.kind) {
+    case ReportKind::kRanks:
+      ok = ReportRanks(ws, RanksRequest(path, target.format, run));
+      break;
+    case ReportKind::kMatchScores:
+      ok = ReportMatchScores(ws, MatchRequest(path, target.format, run));
+      break;
+    case ReportKind::kHistory:
+      ok = ReportHistory(ws, path, target.format, run.round);
+      break;
+    case ReportKind::kVPScale:
+      ok = ReportVPScale(ws, path, target.format);
+      break;
+    case ReportKind::kClubPrint:
+      ok = ReportClubPrint(ws, path, target.format, run);
+      break;
+    default:
+      ws.ui.Message("This report is not available yet");
+      return std::nullopt;
+  }
+  if (!ok) return std::nullopt;
+  if (WritingMode(target.format) == ReportFormat::kText &&
+      OneOf(run.kind, {ReportKind::kMatchScores, ReportKind::kTableScores, ReportKind::kTravellers,
+                       ReportKind::kCheckSlips})) {
+    PrintValues pv = SetPrintValues(ws, run.kind);
+    try {
+      FilePaginate(path, ws.startup.ReportsFolder, lines.Lines(pv.font, pv.size, pv.orientation));
+    } catch (...) {
+      // The report stays as written, unpaginated.
+      ReportCurrentError(ws.ui, "FilePaginate", kForm, true);
+    }
+  }
+  if (run.hand_on) HandOn(ws, run, path);
+  return path;
+}
+
+}  // namespace swiss

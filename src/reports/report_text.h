@@ -1,0 +1,44 @@
+// Cell texts of the reports: padding to a width (counted in characters, never cutting), numbers
+// with two decimals or rounded to whole numbers, and the event's teams and names as the reports
+// see them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/workspace.h"
+
+namespace swiss {
+
+// Right-aligned in n / left-aligned in n: padded with blanks; a longer text is kept whole.
+std::string Right(std::string_view text, int n);
+std::string Left(std::string_view text, int n);
+std::string Right(long long value, int n);
+// The first n characters.
+std::string Cut(std::string_view text, int n);
+std::string Blanks(int n);
+// Exactly two decimals, at least one digit before the point, rounded half away from zero.
+std::string TwoDecimals(double value);
+// Rounded half away from zero to a whole number.
+long long Whole(double value);
+
+// Where a team number of the current event lives: the component slot and team slot carrying it
+// (component 0 when no component does).
+struct TeamSlotRef {
+  int component = 0;
+  int slot = 0;
+};
+TeamSlotRef FindTeamSlot(Workspace& ws, int team);
+
+std::string ReportTeamName(Workspace& ws, int team);
+std::string ReportPlayerName(Workspace& ws, int team, int player);
+// A player's membership number when the stored entry is one, else empty.
+std::string ReportPlayerNumber(Workspace& ws, int team, int player);
+std::string ReportCategory(Workspace& ws, int team);
+std::string ReportStratLevel(Workspace& ws, int team);
+
+// Components of the current event (slots of SectionSlots, in order).
+int ComponentCount(Workspace& ws);
+int ComponentAt(Workspace& ws, int position);
+
+}  // namespace swiss

@@ -1,0 +1,228 @@
+#include "ui/frm_reports.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/shell.h"
+
+namespace swiss {
+
+namespace {
+
+template <class W>
+W* Named(W* w, const QString& name) {
+  w->setObjectName(name);
+  return w;
+}
+
+const char* KindControl(ReportKind k) {
+  static const char* kNames[kReportKindCount] = {
+      "optRanks",      "optMatchScores",  "optCheckSlips",  "optTableScores",
+      "optTravellers", "optLineup",       "optAssignments", "optMovement",
+      "optHistory",    "optCollectChart", "optClubPrint",   "optVPScale"};
+  return kNames[static_cast<int>(k)];
+}
+
+void Fill(QComboBox* box, const std::vector<std::string>& items, int index) {
+  box->clear();
+  for (const auto& s : items) box->addItem(QString::fromStdString(s));
+  box->setCurrentIndex(index < box->count() ? index : 0);
+}
+
+}  // namespace
+
+int QtLinesPerPage::Lines(const std::string& font, int size, int orientation) const {
+  QPageLayout page(QPageSize(QPageSize::A4),
+                   orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                   QMarginsF(36, 72, 36, 72), QPageLayout::Point);
+  QFont f(QString::fromStdString(font));
+  f.setPointSizeF(size > 0 ? size : 10);
+  QFontMetricsF metrics(f);
+  // Metrics are in device pixels at 96 dpi; the page in points.
+  double line = metrics.lineSpacing() * 72.0 / 96.0;
+  if (line <= 0) line = size * 1.2;
+  return static_cast<int>(page.paintRect(QPageLayout::Point).height() / line);
+}
+
+FrmReports::FrmReports(Shell& shell)
+    : MainScreen(shell, ScreenId::kReports), model_(shell.ws(), lines_) {
+  model_.Form_Load();
+  setWindowTitle(QString::fromStdString(model_.caption));
+  auto* top = new QHBoxLayout(this);
+
+  auto* menu = Named(new QGroupBox("Print Menu"), "fraPrintMenu");
+  auto* menuLayout = new QVBoxLayout(menu);
+  for (int i = 0; i < kReportKindCount; ++i) {
+    auto k = static_cast<ReportKind>(i);
+    auto* opt = Named(new QRadioButton(QString::fromStdString(ReportsScreen::KindCaption(k))),
+                      KindControl(k));
+    menuLayout->addWidget(opt);
+    optKinds_.push_back(opt);
+    connect(opt, &QRadioButton::toggled, this, [this, k](bool on) {
+      if (on && !refreshing_) Run([this, k] { model_.opt_Click(k); });
+    });
+  }
+  top->addWidget(menu);
+
+  auto* middle = new QVBoxLayout;
+  auto* options = Named(new QGroupBox("Options"), "fraOptions");
+  auto* optLayout = new QVBoxLayout(options);
+  for (const auto& o : model_.options) {
+    auto* box =
+        Named(new QCheckBox(QString::fromStdString(o.caption)), QString::fromStdString(o.name));
+    optLayout->addWidget(box);
+    checks_.push_back(box);
+  }
+  lblNote_ = new QLabel("Ranks Note");
+  txtNote_ = Named(new QLineEdit, "txtNote");
+  txtNote_->setMaxLength(54);
+  lblFilter_ = new QLabel("Category");
+  txtFilter_ = Named(new QLineEdit, "txtFilter");
+  lblTeam_ = new QLabel("Team");
+  cboTeam_ = Named(new QComboBox, "cboTeam");
+  for (QWidget* w : std::initializer_list<QWidget*>{lblNote_, txtNote_, lblFilter_, txtFilter_,
+                                                    lblTeam_, cboTeam_}) {
+    optLayout->addWidget(w);
+  }
+  middle->addWidget(options);
+
+  auto* selectors = new QHBoxLayout;
+  auto* round = Named(new QGroupBox("Round"), "fraRound");
+  cboRound_ = Named(new QComboBox, "cboRound");
+  (new QVBoxLayout(round))->addWidget(cboRound_);
+  InSession_ = Named(new QGroupBox("Session"), "InSession");
+  cboSession_ = Named(new QComboBox, "cboSession");
+  (new QVBoxLayout(InSession_))->addWidget(cboSession_);
+  auto* section = Named(new QGroupBox("Section"), "InSection");
+  cboSection_ = Named(new QComboBox, "cboSection");
+  (new QVBoxLayout(section))->addWidget(cboSection_);
+  selectors->addWidget(round);
+  selectors->addWidget(InSession_);
+  selectors->addWidget(section);
+  middle->addLayout(selectors);
+  top->addLayout(middle);
+
+  auto* right = new QVBoxLayout;
+  msfInfo_ = Named(new QTableWidget(static_cast<int>(model_.msfInfo.size()), 2), "msfInfo");
+  msfInfo_->horizontalHeader()->hide();
+  msfInfo_->verticalHeader()->hide();
+  msfInfo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  right->addWidget(msfInfo_);
+  auto* printTo = Named(new QGroupBox("Print To"), "fraPrintTo");
+  auto* ptLayout = new QVBoxLayout(printTo);
+  const std::pair<PrintTo, const char*> kTargets[] = {
+      {PrintTo::kNotepad, "optNotepad"},  {PrintTo::kCsvFile, "optCSV"},
+      {PrintTo::kXlsFile, "optXLS"},      {PrintTo::kWebTable, "optHTM"},
+      {PrintTo::kWebText, "optHTMW"},     {PrintTo::kDataGrid, "optDataGrid"},
+      {PrintTo::kScreenText, "optScreen"}};
+  const char* kCaptions[] = {"Notepad",  "CSV File",  "Excel (XLS) File", "Web Table",
+                             "Web Text", "Data Grid", "Screen Text"};
+  int n = 0;
+  for (const auto& [target, name] : kTargets) {
+    auto* opt = Named(new QRadioButton(kCaptions[n++]), name);
+    ptLayout->addWidget(opt);
+    targets_[target] = opt;
+  }
+  targets_[PrintTo::kScreenText]->hide();
+  chkXImps_ = Named(new QCheckBox("Ximp Pairs"), "chkXImps");
+  ptLayout->addWidget(chkXImps_);
+  right->addWidget(printTo);
+
+  auto button = [&](const char* name, const char* caption, auto handler) {
+    auto* b = Named(new QPushButton(caption), name);
+    connect(b, &QPushButton::clicked, this,
+            [this, handler] { Run([this, handler] { (model_.*handler)(); }); });
+    right->addWidget(b);
+    return b;
+  };
+  cmdDisplay_ = button("cmdDisplay", "Display On Screen", &ReportsScreen::cmdDisplay_Click);
+  button("cmdPreview", "Printer Preview", &ReportsScreen::cmdPreview_Click);
+  button("cmdLinePrint", "Send To Printer", &ReportsScreen::cmdLinePrint_Click);
+  button("cmdScroll", "Scroll Report", &ReportsScreen::cmdScroll_Click);
+  button("cmdInternet", "Internet Functions", &ReportsScreen::cmdInternet_Click);
+  button("cmdPrinter", "Printer Settings", &ReportsScreen::cmdPrinter_Click);
+  txtPlayer_ = Named(new QLineEdit, "txtPlayer");
+  right->addWidget(txtPlayer_);
+  button("cmdFindPlayer", "Find Player", &ReportsScreen::cmdFindPlayer_Click);
+  auto* ret = Named(new QPushButton("Return"), "cmdReturn");
+  connect(ret, &QPushButton::clicked, this, [this] {
+    Collect();
+    model_.cmdReturn_Click();
+    shell_.Show(ScreenId::kEventMenu);
+  });
+  right->addWidget(ret);
+  top->addLayout(right);
+  Refresh();
+}
+
+void FrmReports::Collect() {
+  for (size_t i = 0; i < checks_.size(); ++i) model_.options[i].value = checks_[i]->isChecked();
+  model_.txtNote = txtNote_->text().toStdString();
+  model_.txtFilter = txtFilter_->text().toStdString();
+  model_.txtPlayer = txtPlayer_->text().toStdString();
+  model_.cboTeam_index = std::max(0, cboTeam_->currentIndex());
+  model_.cboRound_index = std::max(0, cboRound_->currentIndex());
+  model_.cboSession_index = std::max(0, cboSession_->currentIndex());
+  model_.cboSection_index = std::max(0, cboSection_->currentIndex());
+  for (const auto& [target, opt] : targets_) {
+    if (opt->isChecked()) model_.target = target;
+  }
+  model_.chkXImps = chkXImps_->isChecked();
+}
+
+void FrmReports::Refresh() {
+  refreshing_ = true;
+  for (int i = 0; i < kReportKindCount; ++i) {
+    optKinds_[static_cast<size_t>(i)]->setEnabled(model_.kind_enabled[static_cast<size_t>(i)]);
+    optKinds_[static_cast<size_t>(i)]->setChecked(static_cast<int>(model_.kind) == i);
+  }
+  for (size_t i = 0; i < checks_.size(); ++i) {
+    checks_[i]->setVisible(model_.options[i].visible);
+    checks_[i]->setChecked(model_.options[i].value);
+  }
+  txtNote_->setText(QString::fromStdString(model_.txtNote));
+  txtFilter_->setText(QString::fromStdString(model_.txtFilter));
+  lblNote_->setVisible(model_.txtNote_visible);
+  txtNote_->setVisible(model_.txtNote_visible);
+  lblFilter_->setVisible(model_.txtFilter_visible);
+  txtFilter_->setVisible(model_.txtFilter_visible);
+  lblTeam_->setVisible(model_.cboTeam_visible);
+  cboTeam_->setVisible(model_.cboTeam_visible);
+  Fill(cboTeam_, model_.cboTeam, model_.cboTeam_index);
+  Fill(cboRound_, model_.cboRound, model_.cboRound_index);
+  Fill(cboSession_, model_.cboSession, model_.cboSession_index);
+  Fill(cboSection_, model_.cboSection, model_.cboSection_index);
+  InSession_->setVisible(model_.session_visible);
+  for (int r = 0; r < static_cast<int>(model_.msfInfo.size()); ++r) {
+    const auto& [label, value] = model_.msfInfo[static_cast<size_t>(r)];
+    msfInfo_->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(label)));
+    msfInfo_->setItem(r, 1, new QTableWidgetItem(QString::number(value)));
+  }
+  targets_[PrintTo::kDataGrid]->setVisible(model_.optDataGrid_visible);
+  targets_[model_.target]->setChecked(true);
+  chkXImps_->setChecked(model_.chkXImps);
+  cmdDisplay_->setEnabled(model_.cmdDisplay_enabled);
+  refreshing_ = false;
+}
+
+template <class F>
+void FrmReports::Run(F&& handler) {
+  Collect();
+  handler();
+  Refresh();
+}
+
+}  // namespace swiss

@@ -1,0 +1,56 @@
+// The report screen (frmReports): shows ReportsScreen and forwards its events. Lines per printed
+// page come from the printer font's metrics.
+#pragma once
+
+#include <QWidget>
+#include <map>
+#include <vector>
+
+#include "reports/reports_screen.h"
+#include "ui/forms.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QGroupBox;
+class QLabel;
+
+namespace swiss {
+
+// Lines a page holds for a font: A4 less an inch at top and bottom, by the font's line spacing.
+class QtLinesPerPage : public LinesPerPage {
+ public:
+  int Lines(const std::string& font, int size, int orientation) const override;
+};
+
+class FrmReports : public MainScreen {
+  Q_OBJECT
+ public:
+  explicit FrmReports(Shell& shell);
+  ReportsScreen& model() { return model_; }
+  void Refresh();
+
+ private:
+  void Collect();
+  template <class F>
+  void Run(F&& handler);
+
+  QtLinesPerPage lines_;
+  ReportsScreen model_;
+  bool refreshing_ = false;
+  std::vector<QRadioButton*> optKinds_;
+  std::vector<QCheckBox*> checks_;
+  std::map<PrintTo, QRadioButton*> targets_;
+  QLineEdit *txtNote_, *txtFilter_, *txtPlayer_;
+  QLabel *lblNote_, *lblFilter_, *lblTeam_;
+  QComboBox *cboTeam_, *cboRound_, *cboSession_, *cboSection_;
+  QGroupBox* InSession_;
+  QCheckBox* chkXImps_;
+  QTableWidget* msfInfo_;
+  QPushButton* cmdDisplay_;
+};
+
+}  // namespace swiss
