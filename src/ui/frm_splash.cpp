@@ -39,6 +39,7 @@ FrmSplash::FrmSplash(const std::string& version_text, QWidget* parent)
 
   tmrSplash_.setSingleShot(true);
   tmrSplash_.setInterval(kMinimumMs);
+  tmrSplash_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire up to 5% early
   connect(&tmrSplash_, &QTimer::timeout, this, &FrmSplash::tmrSplash_Timer);
 }
 

@@ -3,6 +3,9 @@
 #include "ui/frm_assignments_screen.h"
 #include "ui/frm_details.h"
 #include "ui/frm_event_list.h"
+#include "ui/frm_lineup.h"
+#include "ui/frm_props.h"
+#include "ui/hosted_screen.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_main_menu.h"
 #include "ui/frm_reports.h"
@@ -24,6 +27,10 @@ MainScreen* CreateScreen(Shell& shell, ScreenId id) {
       return new FrmDetails(shell);
     case ScreenId::kAssignments:
       return new FrmAssignmentsScreen(shell);
+    case ScreenId::kSeatingLineup:
+      return HostedScreen::Create<FrmLineup>(shell, id);
+    case ScreenId::kProperties:
+      return HostedScreen::Create<FrmProps>(shell, id);
     case ScreenId::kEnterScores:
       return new FrmScores(shell);
     case ScreenId::kReports:
