@@ -19,7 +19,7 @@ constexpr const char* kForm = "frmReports";
 struct OptionDef {
   const char* name;
   const char* caption;
-  std::initializer_list<ReportKind> kinds;
+  std::vector<ReportKind> kinds;
 };
 
 using K = ReportKind;
