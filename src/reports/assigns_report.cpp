@@ -1,5 +1,6 @@
 #include "reports/assigns_report.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/error.h"
@@ -83,7 +84,7 @@ void PrintAssigns(Workspace& ws, ReportWriter& out, const AssignsRequest& rq, in
   const int columns = rq.condensed ? 11 : 7;
   const bool scroll = format == kFormatScrollAssigns || format == kFormatScrollText;
   const int per_page = ws.settings.GetInt("ST", "Printer", "AssignsPerPage", 50);
-  if (r > 1) GetTotals(ws, 1, r - 1, false, false);
+  if (r > 1) GetTotals(ws, 1, r - 1, false, true);
   SetArrayTeam(ws, r);
   ReportStyle style = GetReportStyle(ws);
   if (out.html() && format == kFormatScrollAssigns) {
@@ -130,10 +131,11 @@ void PrintAssigns(Workspace& ws, ReportWriter& out, const AssignsRequest& rq, in
           int h = p.Assigns(t, r, 1), a = p.Assigns(t, r, 2);
           if (h == 0 || a == 0) continue;
           out.RowStart(style.row_colour);
-          out.CellLeft(Left(WhereText(ws, r, h), 28));
+          // The home team sits North-South in the first section named above.
+          out.CellLeft(Left("Table " + std::to_string(t), 9));
           out.Cell(Right(h, 4));
           out.CellLeft(" " + Left(NameText(ws, h, true), 28));
-          out.Cell("  " + Right(a, 4));
+          out.Cell("  v " + Right(a, 4));
           out.CellLeft(" " + Left(NameText(ws, a, true), 28));
           out.RowEnd();
           soft_break();
@@ -150,6 +152,11 @@ void PrintAssigns(Workspace& ws, ReportWriter& out, const AssignsRequest& rq, in
           }
         }
       }
+      // Squad names may run past 28 characters: the column takes the longest.
+      size_t name_width = 28;
+      for (int team = 1; team <= kMaxTeams; ++team) {
+        if (listed[team]) name_width = std::max(name_width, NameText(ws, team, rq.team_names_only).size());
+      }
       for (int team = 1; team <= kMaxTeams; ++team) {
         if (!listed[team]) continue;
         const TeamRound& info = rt.TeamRoundInfo(r, team);
@@ -160,7 +167,8 @@ void PrintAssigns(Workspace& ws, ReportWriter& out, const AssignsRequest& rq, in
           out.Cell(" " + Right(rt.TeamPlace(team), 4));
           out.Cell(" " + Right(Figure(rt.CumulativeVPs(r - 1, team) + rt.TeamAdjust(team)), 6));
         }
-        out.CellLeft(" " + Left(NameText(ws, team, rq.team_names_only), 28));
+        out.CellLeft(" " + Left(NameText(ws, team, rq.team_names_only),
+                                static_cast<int>(name_width)));
         out.CellLeft(" " + Left(WhereText(ws, r, team), 28));
         out.CellLeft(" v TEAM " + Left(OpponentText(info), 11));
         out.RowEnd();

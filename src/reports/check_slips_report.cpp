@@ -149,6 +149,26 @@ class SlipWriter {
     const Match* match = nullptr;
   };
 
+  // The team's seats at a board: normally North-South at its own table and East-West in the
+  // other room; an arrow switch turns both. Scores are shown from the team's side either way, so
+  // that the two add up to its IMPs.
+  struct Sides {
+    bool ew_here = false;
+    bool ew_there = true;
+    bool switched = false;
+  };
+  Sides SidesOf(const Board& b, int team) {
+    int own = ComponentAt(ws_, b.match->position);
+    int other = ComponentAt(ws_, b.match->other_position);
+    const BoardCell& here = ws_.image.Boards(own).Cell(b.stored, b.match->table);
+    const BoardCell& there = ws_.image.Boards(other).Cell(b.stored, b.match->other_table);
+    Sides s;
+    s.ew_here = here.NSTeam != team;
+    s.ew_there = !(there.NSTeam == team);
+    s.switched = s.ew_here;
+    return s;
+  }
+
   std::vector<Board> Boards(const std::vector<Match>& matches) {
     std::vector<Board> list;
     for (const Match& m : matches) {
@@ -178,14 +198,19 @@ class SlipWriter {
       int other = ComponentAt(ws_, b.match->other_position);
       const ScoreCell& here = ws_.image.Contracts(own).Cell(b.stored, b.match->table);
       const ScoreCell& there = ws_.image.Contracts(other).Cell(b.stored, b.match->other_table);
-      brd += Right(b.played, 6);
-      ns += here.Score == kUnscored ? "    --" : Right(" " + ScoreOneColumn(here.Score), 6);
-      ew += there.Score == kUnscored ? "    --" : Right(" " + ScoreOneColumn(there.Score, true), 6);
+      const BoardCell& here_cell = ws_.image.Boards(own).Cell(b.stored, b.match->table);
+      Sides sides = SidesOf(b, team);
+      brd += Right(std::to_string(b.played) + (sides.switched ? "A" : ""), 6);
+      ns += here.Score == kUnscored ? "    --"
+                                    : Right(" " + ScoreOneColumn(here.Score, sides.ew_here), 6);
+      ew += there.Score == kUnscored
+                ? "    --"
+                : Right(" " + ScoreOneColumn(there.Score, sides.ew_there), 6);
       const ImpPair& pair = mt_.BoardImps(own)(b.stored, b.match->table);
       if (here.Score == kUnscored || pair.NotPlayed()) {
         imp += "    --";
       } else {
-        float v = TeamValue(pair, ws_.image.Boards(own).Cell(b.stored, b.match->table), team);
+        float v = TeamValue(pair, here_cell, team);
         imp += Right(Figure(v), 6);
         total += v;
       }
@@ -201,7 +226,9 @@ class SlipWriter {
   }
 
   void Expanded(Slip& s, int team, const std::vector<Match>& matches) {
-    s.lines.push_back("Brd Contract  D  Ld NSScr Contract  D  Ld EWScr NSMPs NSXmps EWXmps");
+    // The IMP column takes a seventh character so that "-13.00" keeps a blank before it.
+    s.lines.push_back(std::string("Brd") + " Contract" + " D" + "  Ld" + " NSScr" + " Contract" +
+                      " D" + "  Ld" + " EWScr" + "  NSMPs" + " NSXmps" + " EWXmps");
     float ns_total = 0, ew_total = 0, imps_total = 0;
     auto room = [&](const ScoreCell& c, const BoardCell& bc, bool ew) {
       return " " + Left(ContractResultText(c, bc), 8) + " " + Left(c.Declarer.Get(), 1) + " " +
@@ -214,15 +241,17 @@ class SlipWriter {
       const ScoreCell& there = ws_.image.Contracts(other).Cell(b.stored, b.match->other_table);
       const BoardCell& here_cell = ws_.image.Boards(own).Cell(b.stored, b.match->table);
       const BoardCell& there_cell = ws_.image.Boards(other).Cell(b.stored, b.match->other_table);
-      std::string line = " " + Right(b.played, 2) + room(here, here_cell, false) +
-                         room(there, there_cell, true);
+      Sides sides = SidesOf(b, team);
+      std::string line = Right(std::to_string(b.played) + (sides.switched ? "A" : ""), 3) +
+                         room(here, here_cell, sides.ew_here) +
+                         room(there, there_cell, sides.ew_there);
       const ImpPair& pair = mt_.BoardImps(own)(b.stored, b.match->table);
       if (here.Score == kUnscored || pair.NotPlayed()) {
-        line += Blanks(6);
+        line += Blanks(7);
       } else {
         float v = TeamValue(pair, here_cell, team);
         imps_total += v;
-        line += " " + Right(TwoDecimals(v), 5);
+        line += " " + Right(TwoDecimals(v), 6);
       }
       // The team's North-South pair here, its East-West pair in the other room.
       const ImpPair& xns = mt_.CrossImps(own)(b.stored, b.match->table);
@@ -239,7 +268,7 @@ class SlipWriter {
     }
     // The totals sit under their columns.
     s.lines.push_back(Left("VPs " + Figure(mt_.RoundVPs(r_, team)), 16) +
-                      Left("Totals = " + Figure(imps_total), 35) + Right(TwoDecimals(ns_total), 7) +
+                      Left("Totals = " + Figure(imps_total), 36) + Right(TwoDecimals(ns_total), 7) +
                       Right(TwoDecimals(ew_total), 7));
   }
 

@@ -58,16 +58,11 @@ void PrintCollectChart(Workspace& ws, ReportWriter& out, int r, bool line_print)
   std::vector<ChartTable> next =
       r + 1 <= ev.LastAssignedRound ? Tables(ws, r + 1) : std::vector<ChartTable>{};
   RankingTables& rt = ws.Module<RankingTables>();
-  if (r > 1) {
-    GetTotals(ws, 1, r - 1, false, false);
-  } else {
-    SetArrayAdjust(ws, 1, false);
-  }
-  // The totals before this round's match.
-  auto current = [&](int team) -> std::string {
+  GetTotals(ws, 1, r, false, true);
+  // The totals before this round's match, and after it for the next round's teams.
+  auto total = [&](int team, int through) -> std::string {
     if (team < 1 || team > kMaxTeams) return {};
-    float total = (r > 1 ? rt.CumulativeVPs(r - 1, team) : 0.0f) + rt.TeamAdjust(team);
-    return Figure(total);
+    return Figure((through > 0 ? rt.CumulativeVPs(through, team) : 0.0f) + rt.TeamAdjust(team));
   };
   ReportStyle style = GetReportStyle(ws);
   OpenHTMLTable(ws, out, false);
@@ -94,8 +89,8 @@ void PrintCollectChart(Workspace& ws, ReportWriter& out, int r, bool line_print)
       out.Cell(Right(c.number, 6));
       out.Cell(Right(c.home, 7));
       out.Cell(Right(c.away, 7));
-      out.Cell(Right(current(c.home), 7));
-      out.Cell(Right(current(c.away), 7));
+      out.Cell(Right(total(c.home, r - 1), 7));
+      out.Cell(Right(total(c.away, r - 1), 7));
       out.Cell(Right(Entered(c.home_score), 6));
       out.Cell(Right(Entered(c.away_score), 6));
     } else {
@@ -107,8 +102,8 @@ void PrintCollectChart(Workspace& ws, ReportWriter& out, int r, bool line_print)
       out.Cell(Right(c.number, 6));
       out.Cell(Right(c.home, 7));
       out.Cell(Right(c.away, 7));
-      out.Cell(Right(current(c.home), 7));
-      out.Cell(Right(current(c.away), 7));
+      out.Cell(Right(total(c.home, r), 7));
+      out.Cell(Right(total(c.away, r), 7));
     }
     out.RowEnd();
     if (line_print && i > 0 && i % 50 == 0) out.SoftBreak();

@@ -76,14 +76,14 @@ class TripleEvent {
       TeamSlotRef r = FindTeamSlot(ws, team);
       ws.image.Names(r.component).PlayerName(r.slot, 1) = kNames[team - 1];
     }
-    // 1 v 3: 620 and -600 (1 IMP to team 1); 2 v 1: 100 and 140 in the other room (team 1 wins
-    // 1 IMP); 3 v 2: 450 and -450, flat.
+    // North-South scores of each room. 1 v 3: 620 and 600 (1 IMP to team 1); 2 v 1: 100 and 140
+    // (1 IMP to team 1); 3 v 2: 450 and 450, flat.
     Score(ev_.PrimarySlot(), 1, 620);
-    Score(ev_.MirrorSlot(), 3, -600);
+    Score(ev_.MirrorSlot(), 3, 600);
     Score(ev_.PrimarySlot(), 2, 100);
     Score(ev_.MirrorSlot(), 1, 140);
     Score(ev_.PrimarySlot(), 3, 450);
-    Score(ev_.MirrorSlot(), 2, -450);
+    Score(ev_.MirrorSlot(), 2, 450);
     ev_.Scores(1, 4, 0, 170, -170);
     ev_.Scores(1, 4, 1, -50, 50);
   }

@@ -90,7 +90,7 @@ TEST_F(RoomReportsTest, TravellersInTableOrder) {
   ExpectGolden(Travellers(rq, "Travellers1.txt"), "travellers_table.txt");
   std::string text = ReadText(Path("Travellers1.txt"));
   // The unscored board: blank score and no IMPs.
-  EXPECT_NE(text.find("       B    3  6   4                               "), std::string::npos);
+  EXPECT_NE(text.find("       A  3    4   6\r\n"), std::string::npos);
   EXPECT_EQ(text.find('*'), std::string::npos);
   EXPECT_TRUE(tw_.ui().messages().empty());
 }
@@ -119,9 +119,9 @@ TEST_F(RoomReportsTest, TravellersInSuitOrderMarkStrainsDeclaredFromBothSides) {
   // No contract recorded anywhere but the passed-out board: table order, the pass included.
   EXPECT_EQ(last, (std::vector<std::string>{"A1", "A2", "A3", "B1", "B2", "B3"}));
   std::string text = ReadText(Path("Travellers1.txt"));
-  EXPECT_NE(text.find("4S=         *N"), std::string::npos);
-  EXPECT_NE(text.find("4S=         *E"), std::string::npos);
-  EXPECT_NE(text.find("4H-2         N"), std::string::npos);
+  EXPECT_NE(text.find("4S=      *N HK"), std::string::npos);
+  EXPECT_NE(text.find("4S=      *E CQ"), std::string::npos);
+  EXPECT_NE(text.find("4H-2      N SA"), std::string::npos);
 }
 
 TEST_F(RoomReportsTest, TravellersInHtmlThreeToARowAndCsv) {
@@ -164,7 +164,7 @@ TEST_F(RoomReportsTest, TableScoresWithAnArrowSwitch) {
   ExpectGolden(rq.path, "tablescores_round1.txt");
   std::string text = ReadText(rq.path);
   // Board 2 at table 1: team 2 sat North-South in the first room; team 1's 4 IMPs stay its own.
-  EXPECT_NE(text.find("         2                     50              100         4A         -4"),
+  EXPECT_NE(text.find("  50                          100         4A        -4 \r\n"),
             std::string::npos);
   rq.path = Path("TableScores1.htm");
   rq.format = kFormatHtml;
@@ -179,6 +179,12 @@ TEST_F(RoomReportsTest, CheckSlipsOfARound) {
   rq.round = 1;
   ASSERT_TRUE(ReportCheckSlips(ws(), rq));
   ExpectGolden(rq.path, "checkslips_round1.txt");
+  // Board 2 was arrow-switched at table 1: marked, and both scores from team 1's side.
+  std::string text = ReadText(rq.path);
+  EXPECT_NE(text.find("BRD     1    2A  TOTAL VPs"), std::string::npos);
+  EXPECT_NE(text.find("NS    420    50 "), std::string::npos);
+  EXPECT_NE(text.find("EW    420   100 "), std::string::npos);
+  EXPECT_NE(text.find("IMP    13     4     17  19"), std::string::npos);
   rq.round = 2;
   rq.exclude_leaders = true;
   rq.team_order = true;
@@ -245,7 +251,7 @@ TEST_F(RoomReportsTest, ClubPrintCarriesTheTravellersBetweenRanksAndMatchScores)
   std::string html = ReadText(*path);
   size_t ranks = html.find("<a name=Ranks>"), trav = html.find("<a name=Travellers>"),
          match = html.find("<a name=MatchScores>");
-  ASSERT_NE(trav, std::string::npos);
+  ASSERT_NE(trav, std::string::npos) << html;
   EXPECT_LT(ranks, trav);
   EXPECT_LT(trav, match);
   EXPECT_NE(html.find("Board 1 Dealer&nbsp;N"), std::string::npos);
