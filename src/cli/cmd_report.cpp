@@ -32,18 +32,12 @@ struct ReportArgs {
 
 const std::map<std::string, ReportKind>& Kinds() {
   static const std::map<std::string, ReportKind> kinds{
-      {"ranks", ReportKind::kRanks},
-      {"matchscores", ReportKind::kMatchScores},
-      {"history", ReportKind::kHistory},
-      {"vpscale", ReportKind::kVPScale},
-      {"clubprint", ReportKind::kClubPrint},
-      {"assigns", ReportKind::kAssignments},
-      {"travellers", ReportKind::kTravellers},
-      {"tablescores", ReportKind::kTableScores},
-      {"checkslips", ReportKind::kCheckSlips},
-      {"collectchart", ReportKind::kCollectChart},
-      {"lineup", ReportKind::kLineup},
-      {"movement", ReportKind::kMovement}};
+      {"ranks", ReportKind::kRanks},           {"matchscores", ReportKind::kMatchScores},
+      {"history", ReportKind::kHistory},       {"vpscale", ReportKind::kVPScale},
+      {"clubprint", ReportKind::kClubPrint},   {"assigns", ReportKind::kAssignments},
+      {"travellers", ReportKind::kTravellers}, {"tablescores", ReportKind::kTableScores},
+      {"checkslips", ReportKind::kCheckSlips}, {"collectchart", ReportKind::kCollectChart},
+      {"lineup", ReportKind::kLineup},         {"movement", ReportKind::kMovement}};
   return kinds;
 }
 

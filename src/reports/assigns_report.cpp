@@ -155,7 +155,8 @@ void PrintAssigns(Workspace& ws, ReportWriter& out, const AssignsRequest& rq, in
       // Squad names may run past 28 characters: the column takes the longest.
       size_t name_width = 28;
       for (int team = 1; team <= kMaxTeams; ++team) {
-        if (listed[team]) name_width = std::max(name_width, NameText(ws, team, rq.team_names_only).size());
+        if (listed[team])
+          name_width = std::max(name_width, NameText(ws, team, rq.team_names_only).size());
       }
       for (int team = 1; team <= kMaxTeams; ++team) {
         if (!listed[team]) continue;
@@ -167,8 +168,8 @@ void PrintAssigns(Workspace& ws, ReportWriter& out, const AssignsRequest& rq, in
           out.Cell(" " + Right(rt.TeamPlace(team), 4));
           out.Cell(" " + Right(Figure(rt.CumulativeVPs(r - 1, team) + rt.TeamAdjust(team)), 6));
         }
-        out.CellLeft(" " + Left(NameText(ws, team, rq.team_names_only),
-                                static_cast<int>(name_width)));
+        out.CellLeft(" " +
+                     Left(NameText(ws, team, rq.team_names_only), static_cast<int>(name_width)));
         out.CellLeft(" " + Left(WhereText(ws, r, team), 28));
         out.CellLeft(" v TEAM " + Left(OpponentText(info), 11));
         out.RowEnd();
@@ -197,8 +198,7 @@ bool ReportAssigns(Workspace& ws, const AssignsRequest& rq) {
     for (int r : rounds) {
       if (rq.line_print && !first) out.HardBreak();
       first = false;
-      SessionScope scope(ws,
-                         ev.EventKind == kKindMultiSession ? SessionHoldingRound(ws, r) : 0);
+      SessionScope scope(ws, ev.EventKind == kKindMultiSession ? SessionHoldingRound(ws, r) : 0);
       PrintAssigns(ws, out, rq, r, rq.format);
     }
     EndHTML(out);

@@ -74,8 +74,13 @@ float TeamValue(const ImpPair& pair, const BoardCell& cell, int team) {
 class SlipWriter {
  public:
   SlipWriter(Workspace& ws, const CheckSlipsRequest& rq, int r, int position)
-      : ws_(ws), rq_(rq), r_(r), position_(position), ev_(ws.Current()),
-        rt_(ws.Module<RankingTables>()), mt_(ws.Module<MatchTables>()) {
+      : ws_(ws),
+        rq_(rq),
+        r_(r),
+        position_(position),
+        ev_(ws.Current()),
+        rt_(ws.Module<RankingTables>()),
+        mt_(ws.Module<MatchTables>()) {
     complete_ = RoundComplete(ws, r).complete;
   }
 
@@ -131,8 +136,8 @@ class SlipWriter {
  private:
   std::string TotalLine(int team) {
     auto total = [&](int k) { return rt_.CumulativeVPs(r_, k) + rt_.TeamAdjust(k); };
-    std::string line = (PointABoard(ev_) ? "CURRENT PAB = " : "CURRENT VPs = ") +
-                       Left(Figure(total(team)), 5);
+    std::string line =
+        (PointABoard(ev_) ? "CURRENT PAB = " : "CURRENT VPs = ") + Left(Figure(total(team)), 5);
     if (rq_.exclude_leaders) return line;
     if (!complete_) line += " Estimated";
     int place = rt_.TeamPlace(team);
@@ -203,9 +208,8 @@ class SlipWriter {
       brd += Right(std::to_string(b.played) + (sides.switched ? "A" : ""), 6);
       ns += here.Score == kUnscored ? "    --"
                                     : Right(" " + ScoreOneColumn(here.Score, sides.ew_here), 6);
-      ew += there.Score == kUnscored
-                ? "    --"
-                : Right(" " + ScoreOneColumn(there.Score, sides.ew_there), 6);
+      ew += there.Score == kUnscored ? "    --"
+                                     : Right(" " + ScoreOneColumn(there.Score, sides.ew_there), 6);
       const ImpPair& pair = mt_.BoardImps(own)(b.stored, b.match->table);
       if (here.Score == kUnscored || pair.NotPlayed()) {
         imp += "    --";

@@ -48,8 +48,8 @@ void PrintLineUp(Workspace& ws, ReportWriter& out, int round, int section) {
       const EventRecord& m = ws.image.Event(ComponentAt(ws, position + 1));
       OpenHTMLTable(ws, out, false);
       out.RowStart(style.table_colour);
-      out.SpanTitleLeft(p.SectionName.Get() + "/" + m.SectionName.Get() + " Section " +
-                            "Round " + std::to_string(round),
+      out.SpanTitleLeft(p.SectionName.Get() + "/" + m.SectionName.Get() + " Section " + "Round " +
+                            std::to_string(round),
                         columns);
       out.RowEnd();
       out.RowStart(style.table_colour);

@@ -68,10 +68,10 @@ void PrintMovement(Workspace& ws, ReportWriter& out, int position, bool line_pri
         int t = tables[i];
         int h = p.Assigns(t, r, 1), a = p.Assigns(t, r, 2);
         TableBoards tb = BoardsOfTable(control, p, t, r);
-        std::string set = tb.HasMatch() && h != 0 && a != 0
-                              ? std::to_string(tb.Played(0)) + "-" +
-                                    std::to_string(tb.Played(tb.count - 1))
-                              : std::string();
+        std::string set =
+            tb.HasMatch() && h != 0 && a != 0
+                ? std::to_string(tb.Played(0)) + "-" + std::to_string(tb.Played(tb.count - 1))
+                : std::string();
         out.Cell(h != 0 ? Right(h, 3) : Blanks(3));
         out.Cell(a != 0 ? Right(a, 4) : Blanks(4));
         out.Cell(Right(set, 6));

@@ -2,8 +2,8 @@
 
 #include "app/error.h"
 #include "app/text.h"
-#include "output/grid_writers.h"
 #include "movement/round_status.h"
+#include "output/grid_writers.h"
 #include "reports/assigns_report.h"
 #include "reports/check_slips_report.h"
 #include "reports/collect_chart_report.h"
@@ -306,12 +306,10 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
       ok = ReportLineUp(ws, path, target.format, run.round, run.section, run.teams_list);
       break;
     case ReportKind::kMovement:
-      ok = ReportMovement(ws, path, target.format, run.section,
-                          run.mode == RunMode::kLinePrint);
+      ok = ReportMovement(ws, path, target.format, run.section, run.mode == RunMode::kLinePrint);
       break;
     case ReportKind::kCollectChart:
-      ok = ReportCollectChart(ws, path, target.format, run.round,
-                              run.mode == RunMode::kLinePrint);
+      ok = ReportCollectChart(ws, path, target.format, run.round, run.mode == RunMode::kLinePrint);
       break;
   }
   if (!ok) return std::nullopt;

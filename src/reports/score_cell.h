@@ -14,8 +14,8 @@ namespace swiss {
 
 // The two column texts of a stored score. `ew` shows it from East-West: the sides swap.
 struct ScoreColumns {
-  std::string plus;   // NS+ (EW+)
-  std::string minus;  // NS- (EW-)
+  std::string plus;     // NS+ (EW+)
+  std::string minus;    // NS- (EW-)
   bool merged = false;  // one text across both columns ("Pass", "Art", "PP/QQ")
 };
 ScoreColumns ScoreDisplay(int score, bool ew = false);

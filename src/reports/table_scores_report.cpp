@@ -180,8 +180,7 @@ bool ReportTableScores(Workspace& ws, const TableScoresRequest& rq) {
       for (int position : SectionPositions(ws, rq.section)) {
         if (rq.line_print && !first) out.HardBreak();
         first = false;
-        PrintHeader(ws, out, ws.image.Event(ComponentAt(ws, position)).PartNumber, position,
-                    true);
+        PrintHeader(ws, out, ws.image.Event(ComponentAt(ws, position)).PartNumber, position, true);
         PrintTableScores(ws, out, position, r, rq.team, rq.omit_long_triples, rq.line_print);
       }
     }

@@ -7,16 +7,16 @@
 #include "app/text.h"
 #include "entry/table_boards.h"
 #include "reports/ranking_tables.h"
+#include "reports/report_files.h"
 #include "reports/report_frame.h"
 #include "reports/report_text.h"
-#include "reports/report_files.h"
 #include "reports/room_support.h"
 #include "reports/score_cell.h"
+#include "reports/seated_pairs.h"
 #include "reports/totals.h"
 #include "scoring/match_tables.h"
 #include "scoring/split_score_report.h"
 #include "scoring/vp_scales.h"
-#include "reports/seated_pairs.h"
 
 namespace swiss {
 
@@ -66,8 +66,8 @@ std::vector<std::string> LineCells(Workspace& ws, const TravellerLine& l, const 
 }
 
 std::vector<std::string> TitleCells(const EventRecord& ev, bool pair_names) {
-  std::vector<std::string> t{"Section", " Table", " NS", "  EW", "  Contract", " Dec", " Lead",
-                             "    NS+", "  NS-", ImpTitle(ev), ImpTitle(ev)};
+  std::vector<std::string> t{"Section", " Table",  " NS",   "  EW",       "  Contract", " Dec",
+                             " Lead",   "    NS+", "  NS-", ImpTitle(ev), ImpTitle(ev)};
   if (pair_names) {
     t.push_back("     NS" + Blanks(kPairWidth - 7));
     t.push_back("EW" + Blanks(42));
@@ -103,7 +103,8 @@ TravellerOrder OrderOf(const TravellersRequest& rq) {
 }
 
 // One board's text block: its lines, each exactly `width` wide.
-std::vector<std::string> BoardBlock(Workspace& ws, int board, const std::vector<TravellerLine>& lines,
+std::vector<std::string> BoardBlock(Workspace& ws, int board,
+                                    const std::vector<TravellerLine>& lines,
                                     const TravellersRequest& rq) {
   const EventRecord& ev = ws.Current();
   const int width = kBoardWidth + (rq.pair_names ? 2 * kPairWidth : 0);

@@ -25,7 +25,7 @@ struct TravellerLine {
   int ns = 0, ew = 0;
   ScoreCell cell;
   BoardCell board;
-  bool scored = false;   // an IMP pair exists
+  bool scored = false;  // an IMP pair exists
   float ns_imps = 0, ew_imps = 0;
 };
 
@@ -57,8 +57,8 @@ class CrossImpLists {
 struct TravellersRequest {
   std::string path;
   int format = 1;
-  int session = 0;  // 0 = all
-  int section = 0;  // position on the report screen's list, 0 = all
+  int session = 0;    // 0 = all
+  int section = 0;    // position on the report screen's list, 0 = all
   int low_board = 0;  // 0 = from board 1
   int high_board = kMaxBoards;
   bool hand_records = false;

@@ -60,7 +60,7 @@ class TripleEvent {
       e.ShortSet = 1;
       e.TripleFirstTable(1) = 1;
       e.TripleKind(1) = 2;
-      const int (*pairs)[2] = slot == ev_.PrimarySlot() ? primary : mirror;
+      const int(*pairs)[2] = slot == ev_.PrimarySlot() ? primary : mirror;
       for (int t = 1; t <= 3; ++t) {
         e.Assigns(t, 1, 1) = static_cast<int16_t>(pairs[t - 1][0]);
         e.Assigns(t, 1, 2) = static_cast<int16_t>(pairs[t - 1][1]);

@@ -33,20 +33,13 @@ TEST(ScoreDisplayTest, OneRuleForEveryStoredScore) {
     const char* one;   // the one-column form of the check slips
   };
   const Case cases[] = {
-      {0, false, "    Pass   ", "Pass"},
-      {1, false, "           ", ""},
-      {420, false, "   420     ", "420"},
-      {420, true, "        420", "-420"},
-      {-1100, false, "       1100", "-1100"},
-      {-1100, true, "  1100     ", "1100"},
-      {8003, false, "    Art    ", "Art"},
-      {10503, false, "    05/03  ", "05/03"},
-      {10503, true, "    03/05  ", "03/05"},
-      {-19580, false, "  F420     ", "F420"},
-      {-19580, true, "       F420", "F-420"},
-      {-20100, false, "       F100", "F-100"},
-      {-20100, true, "  F100     ", "F100"},
-      {-20000, false, "    F0     ", "F0"},
+      {0, false, "    Pass   ", "Pass"},      {1, false, "           ", ""},
+      {420, false, "   420     ", "420"},     {420, true, "        420", "-420"},
+      {-1100, false, "       1100", "-1100"}, {-1100, true, "  1100     ", "1100"},
+      {8003, false, "    Art    ", "Art"},    {10503, false, "    05/03  ", "05/03"},
+      {10503, true, "    03/05  ", "03/05"},  {-19580, false, "  F420     ", "F420"},
+      {-19580, true, "       F420", "F-420"}, {-20100, false, "       F100", "F-100"},
+      {-20100, true, "  F100     ", "F100"},  {-20000, false, "    F0     ", "F0"},
       {7700, false, "           ", ""},  // never stored: shown as nothing
   };
   for (const Case& c : cases) {
