@@ -137,6 +137,35 @@ TEST_F(RoomReportsTest, HandRecordsWarnAndTheTravellersFollow) {
   EXPECT_NE(text.find("BOARD 1"), std::string::npos);
 }
 
+TEST_F(RoomReportsTest, PairNamesPutOneBoardToALine) {
+  TravellersRequest rq;
+  rq.pair_names = true;
+  rq.high_board = 2;
+  std::string text = ReadText(Travellers(rq, "Travellers1.txt"));
+  size_t board1 = text.find("BOARD 1"), board2 = text.find("BOARD 2");
+  ASSERT_NE(board2, std::string::npos);
+  EXPECT_GT(text.find("\r\n", board1), board1);
+  EXPECT_LT(text.find("\r\n", board1), board2);  // board 2 starts on a line of its own
+  EXPECT_NE(text.find("   IMPs     NS"), std::string::npos);
+}
+
+TEST_F(RoomReportsTest, XimpPairsTravellersShowCrossImpsForTheRunOnly) {
+  ReportRun run;
+  run.kind = ReportKind::kTravellers;
+  run.ximp_pairs = true;
+  run.hand_on = false;
+  FixedLinesPerPage lines;
+  auto path = ProduceReport(ws(), run, lines);
+  ASSERT_TRUE(path);
+  std::string text = ReadText(*path);
+  EXPECT_NE(text.find("  XIMPs  XIMPs"), std::string::npos);
+  // Team 1's 420 on board 1 against the other five tables.
+  EXPECT_NE(text.find("       A  1    1   2   4S=       N HK      420         9.2   -9.2"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(ws().Current().ScoringMethod, 0);
+}
+
 TEST_F(RoomReportsTest, TravellersPrintedBreakBetweenBoardPairs) {
   TravellersRequest rq;
   rq.line_print = true;
