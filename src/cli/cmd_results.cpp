@@ -111,8 +111,9 @@ void Register(CLI::App& root, Action& chosen) {
   result->callback([&chosen] { chosen = [](CliContext& ctx) { return RunResult(ctx, args); }; });
 
   auto* results = root.add_subcommand(
-      "results", "Print a round's match results: SECTION|TABLE|HOME|AWAY|HOMERESULT|AWAYRESULT "
-                 "per table, then Awaiting=N");
+      "results",
+      "Print a round's match results: SECTION|TABLE|HOME|AWAY|HOMERESULT|AWAYRESULT "
+      "per table, then Awaiting=N");
   results->add_option("SLOT", slot, "Event slot")->required();
   results->add_option("--round", round, "Round")->required();
   results->callback(

@@ -172,13 +172,9 @@ void MatchResultsScreen::BuildGrid() {
       std::string section = name;
       if (triple && kind == kShortTriple) section = "Short Triple";
       if (triple && kind == kLongTriple) section = "Long Triple";
-      row.cells = {section,
-                   std::to_string(t),
-                   std::to_string(row.home),
-                   std::to_string(row.away),
-                   "",
-                   "",
-                   ""};
+      row.cells = {
+          section, std::to_string(t), std::to_string(row.home), std::to_string(row.away), "", "",
+          ""};
       msgResults.push_back(std::move(row));
     }
   }
@@ -409,19 +405,20 @@ void MatchResultsScreen::SetMissingScores() {
   std::vector<std::pair<std::pair<int, int>, AwaitingRow>> teams;
   for (const ResultRow& row : msgResults) {
     for (int c : {kResHomeResult, kResAwayResult}) {
-      if (IsNumeric(row.cells[c])) highest = std::max(highest, static_cast<int>(Value(row.cells[c])));
+      if (IsNumeric(row.cells[c]))
+        highest = std::max(highest, static_cast<int>(Value(row.cells[c])));
     }
     if (!row.HasBothTeams() || IsNumeric(row.cells[kResAwayResult])) continue;
     if (australian) {
       int low = std::min(row.home, row.away), high = std::max(row.home, row.away);
-      teams.push_back({{low, high},
-                       {row.cells[kResSection], fmt::format("{} v {}", row.home, row.away)}});
+      teams.push_back(
+          {{low, high}, {row.cells[kResSection], fmt::format("{} v {}", row.home, row.away)}});
     } else {
       msgAwaiting.push_back({row.cells[kResSection], row.cells[kResTable]});
     }
   }
-  std::sort(teams.begin(), teams.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(teams.begin(), teams.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& t : teams) msgAwaiting.push_back(std::move(t.second));
   awaiting_heading = "Awaiting " + std::to_string(msgAwaiting.size()) + " Results";
   if (ImpMode()) {

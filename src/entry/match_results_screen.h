@@ -95,9 +95,9 @@ class MatchResultsScreen {
 
   std::string txtTeam;
   std::string txtResult;
-  std::string txtSplit1, txtSplit2;  // "Split Res": the typed team's and its opponent's
-  std::string lblOpponent;           // the opponent found for the typed team
-  std::string lblWarning;            // "Warning - Team score already entered"
+  std::string txtSplit1, txtSplit2;       // "Split Res": the typed team's and its opponent's
+  std::string lblOpponent;                // the opponent found for the typed team
+  std::string lblWarning;                 // "Warning - Team score already entered"
   std::string txtTeamTotal, txtOppTotal;  // running totals of the two teams
   bool chkBigScreen = false;
   std::vector<BigScreenLine> big_screen;  // shown while chkBigScreen is ticked

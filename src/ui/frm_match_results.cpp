@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -74,6 +75,7 @@ FrmMatchResults::FrmMatchResults(Shell& shell)
   model_.Form_Load();
   chkBigScreen_->setChecked(model_.chkBigScreen);
   Refresh();
+  PlaceFocus();
 }
 
 FrmMatchResults::~FrmMatchResults() = default;
@@ -140,7 +142,6 @@ void FrmMatchResults::Build() {
   msgInfo_ = Grid(this, "msgInfo", {"", ""});
   msgInfo_->horizontalHeader()->hide();
   msgInfo_->setFocusPolicy(Qt::NoFocus);
-  msgInfo_->setFixedHeight(4 * msgInfo_->verticalHeader()->defaultSectionSize() + 4);
   msgInfo_->setColumnWidth(0, 120);
   side->addWidget(msgInfo_);
 
@@ -163,7 +164,9 @@ void FrmMatchResults::Build() {
 
   msgTotals_ = Grid(this, "msgTotals", {"Team", "Total VPs"});
   msgTotals_->setFocusPolicy(Qt::NoFocus);
-  msgTotals_->setMaximumWidth(170);
+  msgTotals_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  msgTotals_->setColumnWidth(0, 56);
+  msgTotals_->setFixedWidth(56 + 90 + msgTotals_->verticalScrollBar()->sizeHint().width() + 4);
   layout->addWidget(msgTotals_, 1);
 
   connect(cboRound_, &QComboBox::activated, this,
@@ -240,6 +243,8 @@ void FrmMatchResults::ShowGrids() {
   for (int c = 0; c < kResultColumns; ++c) msgResults_->setColumnWidth(c, widths[c]);
 
   msgInfo_->setRowCount(static_cast<int>(model_.msgInfo.size()));
+  msgInfo_->setFixedHeight(msgInfo_->rowCount() * msgInfo_->verticalHeader()->defaultSectionSize() +
+                           2 * msgInfo_->frameWidth());
   for (int r = 0; r < msgInfo_->rowCount(); ++r) {
     SetCell(msgInfo_, r, 0, model_.msgInfo[static_cast<size_t>(r)].label);
     SetCell(msgInfo_, r, 1, model_.msgInfo[static_cast<size_t>(r)].value,
@@ -299,14 +304,17 @@ void FrmMatchResults::ShowBigScreen() {
     font.setBold(true);
     bigGrid_->setFont(font);
     bigGrid_->horizontalHeader()->setFont(font);
-    bigGrid_->verticalHeader()->setDefaultSectionSize(56);
+    bigGrid_->verticalHeader()->setDefaultSectionSize(64);
+    bigGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    bigGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->addWidget(bigGrid_);
-    bigScreen_->resize(760, 260);
+    bigScreen_->resize(720, 230);
   }
   bool imps = model_.ImpMode();
   QStringList headers = {"Team"};
   if (imps) headers << "Imps";
-  headers << "VPs" << "Total";
+  headers << "VPs"
+          << "Total";
   bigGrid_->setColumnCount(static_cast<int>(headers.size()));
   bigGrid_->setHorizontalHeaderLabels(headers);
   bigGrid_->setRowCount(static_cast<int>(model_.big_screen.size()));
@@ -320,7 +328,6 @@ void FrmMatchResults::ShowBigScreen() {
       SetCell(bigGrid_, r, c, cells[static_cast<size_t>(c)], Qt::AlignCenter);
     }
   }
-  for (int c = 0; c < bigGrid_->columnCount(); ++c) bigGrid_->setColumnWidth(c, 170);
   bigScreen_->show();
 }
 

@@ -81,7 +81,9 @@ class MatchResultsTest : public ::testing::Test {
   const ResultRow& Row(int index) { return screen_.msgResults.at(static_cast<size_t>(index)); }
   std::string Home(int index) { return Row(index).cells[kResHomeResult]; }
   std::string Away(int index) { return Row(index).cells[kResAwayResult]; }
-  int X100(int slot, int table, int round) { return ws_.image.Event(slot).MatchScoreX100(table, round); }
+  int X100(int slot, int table, int round) {
+    return ws_.image.Event(slot).MatchScoreX100(table, round);
+  }
   int Imps(int slot, int table, int round) { return ws_.image.Event(slot).MatchIMPs(table, round); }
   std::string Info(const std::string& label) {
     for (const auto& i : screen_.msgInfo) {
@@ -158,8 +160,7 @@ struct CheckCase {
   const char* message;  // "" = accepted
 };
 
-class ResultCheckTest : public MatchResultsTest,
-                        public ::testing::WithParamInterface<CheckCase> {};
+class ResultCheckTest : public MatchResultsTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(ResultCheckTest, ChecksTheTypedResult) {
   const CheckCase& c = GetParam();
@@ -416,13 +417,39 @@ TEST_F(MatchResultsTest, ChangingTheRoundStoresItAndCancelDiscardsBothRounds) {
   ui_.Expect("Confirm you wish to Cancel... All newly entered results will be lost ?", kAnswerNo);
   screen_.cmdCancel_Click();
   EXPECT_FALSE(screen_.closed);
-  ui_.Expect("Confirm you wish to Cancel... All newly entered results will be lost ?",
-             kAnswerYes);
+  ui_.Expect("Confirm you wish to Cancel... All newly entered results will be lost ?", kAnswerYes);
   screen_.cmdCancel_Click();
   EXPECT_TRUE(screen_.closed);
   EXPECT_EQ(X100(kPrimarySlot, 1, 3), kNoMatchScore);
   EXPECT_EQ(X100(kPrimarySlot, 2, 2), kNoMatchScore);
   EXPECT_EQ(X100(kMirrorSlot, 1, 3), kNoMatchScore);
+}
+
+TEST_F(MatchResultsTest, ShowsStoredImpsWithTheirVPSplit) {
+  Build({.results = kImps, .vp_scale = kScaleHRA});
+  ws_.image.Event(kPrimarySlot).MatchIMPs(2, 3) = 24;
+  ws_.image.Event(kMirrorSlot).MatchIMPs(2, 3) = -24;
+  ASSERT_TRUE(BackupEvent(ws_, kControlSlot));
+  ASSERT_TRUE(screen_.Form_Load());
+  EXPECT_EQ(Home(1), "24");
+  EXPECT_EQ(Away(1), "-24");
+  EXPECT_EQ(Row(1).cells[kResVPs], "19 - 1");  // HRA, 8 boards
+  EXPECT_EQ(Info("Highest Imps"), "24");
+  EXPECT_EQ(screen_.awaiting_heading, "Awaiting 1 Results");
+}
+
+TEST_F(MatchResultsTest, AustralianEventsNameTheSectionAloneAndListAwaitingTeams) {
+  Build({.tables = 3});
+  ws_.image.Event(kControlSlot).Australian = kTrue;
+  testing::Draw(ws_, 1, 3, 5, 6, 17, 8);
+  testing::Draw(ws_, 3, 3, 1, 2, 17, 8);
+  ASSERT_TRUE(BackupEvent(ws_, kControlSlot));
+  ASSERT_TRUE(screen_.Form_Load());
+  EXPECT_EQ(Row(0).cells[kResSection], "A");
+  Enter(3, "10");
+  ASSERT_EQ(screen_.msgAwaiting.size(), 2u);
+  EXPECT_EQ(screen_.msgAwaiting[0].table, "1 v 2");  // in team order, not table order
+  EXPECT_EQ(screen_.msgAwaiting[1].table, "5 v 6");
 }
 
 TEST_F(MatchResultsTest, BigScreenShowsBothTeamsAndIsSavedOnOK) {

@@ -31,20 +31,21 @@ class FrmMatchResultsTest : public QObject {
       StartupOptions options;
       options.data_folder = (dir.path() + "/data").toStdString();
       CommonInitialise(ws, options);
-      testing::MakeSwissEvent(ws, {.tables = 4, .rounds = 6, .board_set = 8, .vp_scale = 1,
-                                   .save = false});
-      const int home[6][4] = {{1, 3, 5, 7}, {1, 2, 5, 6}, {1, 2, 3, 4}, {1, 2, 3, 4},
-                              {1, 2, 3, 4}, {1, 2, 3, 4}};
-      const int away[6][4] = {{2, 4, 6, 8}, {3, 4, 7, 8}, {5, 6, 7, 8}, {6, 5, 8, 7},
-                              {7, 8, 5, 6}, {8, 7, 6, 5}};
+      testing::MakeSwissEvent(
+          ws, {.tables = 4, .rounds = 6, .board_set = 8, .vp_scale = 1, .save = false});
+      const int home[6][4] = {{1, 3, 5, 7}, {1, 2, 5, 6}, {1, 2, 3, 4},
+                              {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}};
+      const int away[6][4] = {{2, 4, 6, 8}, {3, 4, 7, 8}, {5, 6, 7, 8},
+                              {6, 5, 8, 7}, {7, 8, 5, 6}, {8, 7, 6, 5}};
       for (int r = 1; r <= 6; ++r) {
         for (int t = 1; t <= 4; ++t) {
           testing::Draw(ws, t, r, home[r - 1][t - 1], away[r - 1][t - 1], (r - 1) * 8 + 1, 8);
         }
       }
-      const int vps[4][4] = {
-          {1500, 1250, 1000, 1800}, {900, 1400, 1100, 600}, {1600, 750, 1200, 1000},
-          {400, 1300, 2000, 800}};
+      const int vps[4][4] = {{1500, 1250, 1000, 1800},
+                             {900, 1400, 1100, 600},
+                             {1600, 750, 1200, 1000},
+                             {400, 1300, 2000, 800}};
       for (int slot : {testing::kControlSlot, testing::kPrimarySlot, testing::kMirrorSlot}) {
         EventRecord& ev = ws.image.Event(slot);
         ev.ResultsMode = static_cast<uint8_t>(results_mode);
@@ -52,6 +53,7 @@ class FrmMatchResultsTest : public QObject {
         ev.MatchScoreX100.Fill(kNoMatchScore);
         ev.EventName = "Club Swiss Teams";
       }
+      ws.image.Event(testing::kMirrorSlot).SectionName = "B";
       for (int r = 1; r <= 4 && results_mode == 2; ++r) {
         for (int t = 1; t <= 4; ++t) {
           int v = vps[r - 1][t - 1];
@@ -80,7 +82,7 @@ class FrmMatchResultsTest : public QObject {
     QTableWidget* grid = form.grid();
     QCOMPARE(grid->objectName(), QString("msgResults"));
     QCOMPARE(grid->rowCount(), 8);  // tables 1..TeamSlots
-    QCOMPARE(Cell(grid, 0, kResSection), QString("A-A"));
+    QCOMPARE(Cell(grid, 0, kResSection), QString("A-B"));
     QCOMPARE(Cell(grid, 0, kResHome), QString("1"));
     QCOMPARE(Cell(grid, 0, kResAway), QString("8"));
     QVERIFY(grid->isColumnHidden(kResVPs));
