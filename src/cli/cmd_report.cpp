@@ -82,6 +82,8 @@ const std::map<std::string, bool ReportRun::*>& RunFlags() {
       {"hand-records", &ReportRun::hand_records},
       {"ns-order", &ReportRun::ns_order},
       {"suit-order", &ReportRun::suit_order},
+      // No tick box offers the pair names; the command line does.
+      {"pair-names", &ReportRun::pair_names},
       {"collated", &ReportRun::collated},
       {"expanded", &ReportRun::expanded},
       {"exclude-leaders", &ReportRun::exclude_leaders},

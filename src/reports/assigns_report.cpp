@@ -22,13 +22,20 @@ namespace {
 
 constexpr const char* kForm = "frmReports";
 
-// Where the team goes: its table and rooms.
-std::string WhereText(Workspace& ws, int r, int team) {
+// Where the team goes: its table and rooms. In an Australian movement the team's North-South pair
+// stays at its own table and its East-West pair goes to the opponent's.
+std::string WhereText(Workspace& ws, int r, int team, const std::vector<int>& links) {
   RankingTables& rt = ws.Module<RankingTables>();
   const TeamRound& info = rt.TeamRoundInfo(r, team);
   if (info.Triple) {
     return "NS " + info.MatchSection + "/" + info.Section2 + " " + std::to_string(info.Table) +
            " EW " + std::to_string(info.NextTripleTable) + "/" + std::to_string(info.Table2);
+  }
+  if (IsTrue(ws.Current().Australian)) {
+    auto table = [&](int k) {
+      return std::to_string(k < static_cast<int>(links.size()) ? links[k] : k);
+    };
+    return "NS Table " + table(team) + " / EW Table " + table(info.Opponent);
   }
   const TeamRound& opp = rt.TeamRoundInfo(r, info.Opponent);
   return "Table " + std::to_string(info.Table) + " NS " + info.MatchSection + " / EW " +
@@ -131,8 +138,10 @@ void PrintAssigns(Workspace& ws, ReportWriter& out, const AssignsRequest& rq, in
           int h = p.Assigns(t, r, 1), a = p.Assigns(t, r, 2);
           if (h == 0 || a == 0) continue;
           out.RowStart(style.row_colour);
-          // The home team sits North-South in the first section named above.
-          out.CellLeft(Left("Table " + std::to_string(t), 9));
+          // The home team sits North-South in the first section named above. An Australian match
+          // is played at both teams' own tables: no single table to name.
+          out.CellLeft(IsTrue(ws.Current().Australian) ? Blanks(9)
+                                                       : Left("Table " + std::to_string(t), 9));
           out.Cell(Right(h, 4));
           out.CellLeft(" " + Left(NameText(ws, h, true), 28));
           out.Cell("  v " + Right(a, 4));
@@ -158,6 +167,7 @@ void PrintAssigns(Workspace& ws, ReportWriter& out, const AssignsRequest& rq, in
         if (listed[team])
           name_width = std::max(name_width, NameText(ws, team, rq.team_names_only).size());
       }
+      std::vector<int> links = AustralianLinks(ws, SessionHoldingRound(ws, r));
       for (int team = 1; team <= kMaxTeams; ++team) {
         if (!listed[team]) continue;
         const TeamRound& info = rt.TeamRoundInfo(r, team);
@@ -170,7 +180,7 @@ void PrintAssigns(Workspace& ws, ReportWriter& out, const AssignsRequest& rq, in
         }
         out.CellLeft(" " +
                      Left(NameText(ws, team, rq.team_names_only), static_cast<int>(name_width)));
-        out.CellLeft(" " + Left(WhereText(ws, r, team), 28));
+        out.CellLeft(" " + Left(WhereText(ws, r, team, links), 28));
         out.CellLeft(" v TEAM " + Left(OpponentText(info), 11));
         out.RowEnd();
         soft_break();

@@ -1,7 +1,8 @@
 // Check slips: the slip each team's captain checks after a round - where the team plays next, its
 // total and place, its round-by-round VPs and the boards of the match (scores at both tables and
 // the team's IMPs, or every contract with cross-IMPs when expanded). The two slips of a table
-// stand side by side; collated output orders the rows so that a guillotined stack falls in order.
+// stand side by side (in an Australian movement at every team's own table, so each team gets one
+// per pair); collated output orders the rows so that a guillotined stack falls in order.
 #pragma once
 
 #include <string>
@@ -15,7 +16,7 @@ struct CheckSlipsRequest {
   std::string path;
   int format = 1;
   int section = 0;  // position on the report screen's list, 0 = all
-  int round = 0;    // 0 = the last assigned round
+  int round = 0;    // 0 = "All": every assigned round
   bool collated = false;
   bool expanded = false;
   bool exclude_leaders = false;

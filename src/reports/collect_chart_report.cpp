@@ -120,10 +120,15 @@ bool ReportCollectChart(Workspace& ws, const std::string& path, int format, int 
   ReportWriter out(WritingMode(format));
   try {
     const EventRecord& ev = ws.Current();
-    int r = round > 0 ? round : ev.LastAssignedRound;
     OpenReport(ws, out, path, "Collect Chart", false, true);
     if (!out.html()) out.Line();
-    {
+    // "All" charts every assigned round, each on a page of its own when printed.
+    int from = round > 0 ? round : 1, to = round > 0 ? round : ev.LastAssignedRound;
+    for (int r = from; r <= to && r <= kMaxRounds; ++r) {
+      if (r > from) {
+        out.Line();
+        if (line_print) out.SoftBreak();
+      }
       SessionScope scope(ws, ev.EventKind == kKindMultiSession ? SessionHoldingRound(ws, r) : 0);
       PrintCollectChart(ws, out, r, line_print);
     }

@@ -9,9 +9,9 @@
 
 namespace swiss {
 
-// round 0 = the last assigned round. The grid target (format 5) is refused: the grid viewer is not
-// available yet. Faults are shown ("... in procedure ReportCollectChart of Form frmReports");
-// false then.
+// round 0 ("All") = every assigned round, one chart each. The grid target (format 5) is refused:
+// the grid viewer is not available yet. Faults are shown ("... in procedure ReportCollectChart of
+// Form frmReports"); false then.
 bool ReportCollectChart(Workspace& ws, const std::string& path, int format, int round,
                         bool line_print);
 

@@ -1,5 +1,8 @@
 #include "reports/report_run.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "app/error.h"
 #include "app/text.h"
 #include "movement/round_status.h"
@@ -70,7 +73,8 @@ MatchScoresRequest MatchRequest(const std::string& path, int format, const Repor
   return rq;
 }
 
-TravellersRequest TravRequest(const std::string& path, int format, const ReportRun& run) {
+TravellersRequest TravRequest(Workspace& ws, const std::string& path, int format,
+                              const ReportRun& run) {
   TravellersRequest rq;
   rq.path = path;
   rq.format = format;
@@ -82,6 +86,8 @@ TravellersRequest TravRequest(const std::string& path, int format, const ReportR
   rq.pair_names = run.pair_names;
   rq.ns_order = run.ns_order;
   rq.suit_order = run.suit_order;
+  // Match-result events have no board results to list.
+  rq.contracts = ws.Current().ResultsMode == 0;
   rq.line_print = run.mode == RunMode::kLinePrint;
   return rq;
 }
@@ -141,6 +147,52 @@ RankRequest RanksRequest(const std::string& path, int format, const ReportRun& r
   return rq;
 }
 
+// Club Print puts three reports in one file; where a part adds nothing the page breaks around it
+// meet, and two breaks with only blank lines between them would print an empty page. Such a run
+// of breaks keeps one (a must-break when any of them is), and no break comes before the first
+// printed line.
+void JoinBreaks(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw AppError(53, "File not found: " + path);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  in.close();
+  const std::string text = ss.str();
+  const std::string may(kBreakMarkerLength, '.'), must(kBreakMarkerLength, ',');
+  std::vector<std::string> lines;
+  bool printed = false;
+  size_t open_break = std::string::npos;  // a break with only blank lines after it
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line != may && line != must) {
+      if (!Trim(line).empty()) {
+        printed = true;
+        open_break = std::string::npos;
+      }
+      lines.push_back(std::move(line));
+    } else if (!printed) {
+      continue;
+    } else if (open_break != std::string::npos) {
+      if (line == must) lines[open_break] = must;
+    } else {
+      open_break = lines.size();
+      lines.push_back(std::move(line));
+    }
+  }
+  std::string out;
+  out.reserve(text.size());
+  for (const auto& l : lines) {
+    out += l;
+    out += kReportLineEnd;
+  }
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!(file << out) || !file.flush()) throw AppError(75, "Could not write " + path);
+}
+
 void HandOn(Workspace& ws, const ReportRun& run, const std::string& path) {
   switch (run.mode) {
     case RunMode::kLinePrint:
@@ -198,12 +250,19 @@ bool ReportClubPrint(Workspace& ws, const std::string& path, int format, const R
   RankRequest ranks = RanksRequest(path, format, run);
   ranks.club_print = true;
   if (!ReportRanks(ws, ranks)) return false;
-  TravellersRequest trav = TravRequest(path, format, run);
+  TravellersRequest trav = TravRequest(ws, path, format, run);
   trav.club_print = true;
   if (!ReportTravellers(ws, trav)) return false;
   MatchScoresRequest match = MatchRequest(path, format, run);
   match.club_print = true;
-  return ReportMatchScores(ws, match);
+  if (!ReportMatchScores(ws, match)) return false;
+  try {
+    if (WritingMode(format) == ReportFormat::kText) JoinBreaks(path);
+    return true;
+  } catch (...) {
+    ReportCurrentError(ws.ui, "ReportClubPrint", kForm, true);
+    return false;
+  }
 }
 
 std::string ReportDefault(Workspace& ws, const ReportRun& screen) {
@@ -222,7 +281,7 @@ std::string ReportDefault(Workspace& ws, const ReportRun& screen) {
   ranks.club_print = true;
   ranks.round = ws.Current().LastAssignedRound;
   if (!ReportRanks(ws, ranks)) return {};
-  TravellersRequest trav = TravRequest(path, kFormatHtml, run);
+  TravellersRequest trav = TravRequest(ws, path, kFormatHtml, run);
   trav.club_print = true;
   if (!ReportTravellers(ws, trav)) return {};
   MatchScoresRequest match = MatchRequest(path, kFormatHtml, run);
@@ -253,7 +312,8 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
     }
   }
   if (run.kind == ReportKind::kCheckSlips) {
-    int r = run.round > 0 ? run.round : ev.LastAssignedRound;
+    // "All" (round 0) prints every assigned round: nothing to ask.
+    int r = run.round;
     if (r > 1 && !RoundComplete(ws, r - 1).complete &&
         ws.ui.YesNo("Round " + std::to_string(r - 1) +
                     " not yet finished - Confirm you still want to display ?") != kAnswerYes) {
@@ -291,7 +351,7 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
       ok = ReportClubPrint(ws, path, target.format, run);
       break;
     case ReportKind::kTravellers:
-      ok = ReportTravellers(ws, TravRequest(path, target.format, run));
+      ok = ReportTravellers(ws, TravRequest(ws, path, target.format, run));
       break;
     case ReportKind::kTableScores:
       ok = ReportTableScores(ws, TableRequest(path, target.format, run));
@@ -313,9 +373,11 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
       break;
   }
   if (!ok) return std::nullopt;
+  // Club Print is paginated too: printed as written, its must-break markers would come out as
+  // lines of commas and every may-break would start a page.
   if (WritingMode(target.format) == ReportFormat::kText &&
       OneOf(run.kind, {ReportKind::kMatchScores, ReportKind::kTableScores, ReportKind::kTravellers,
-                       ReportKind::kCheckSlips})) {
+                       ReportKind::kCheckSlips, ReportKind::kClubPrint})) {
     PrintValues pv = SetPrintValues(ws, run.kind);
     try {
       FilePaginate(path, ws.startup.ReportsFolder, lines.Lines(pv.font, pv.size, pv.orientation));

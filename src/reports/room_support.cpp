@@ -1,5 +1,7 @@
 #include "reports/room_support.h"
 
+#include <numeric>
+
 #include "app/text.h"
 #include "reports/report_text.h"
 #include "setup/names.h"
@@ -81,6 +83,37 @@ int OtherRoomTable(const EventRecord& sec, int r, int t, bool from_mirror) {
   if (first < 1 || t < first || t > first + 2) return t;
   if (from_mirror) return t == first + 2 ? first : t + 1;
   return t == first ? first + 2 : t - 1;
+}
+
+std::vector<int> AustralianLinks(Workspace& ws, int session) {
+  std::vector<int> links(kMaxTeams + 1);
+  std::iota(links.begin(), links.end(), 0);
+  if (!IsTrue(ws.Current().AustralianMulti) || session <= 1) return links;
+  std::vector<int> pair(kMaxTeams + 1, 0);
+  int next = 0;
+  for (int i = 1, n = ComponentCount(ws); i <= n; i += 2) {
+    const EventRecord& sec = ws.image.Event(ComponentAt(ws, i));
+    int r = sec.FirstRound;
+    if (sec.PartNumber != session || r < 1 || r > kMaxRounds) continue;
+    for (int t = 1; t <= sec.TeamSlots && t <= kMaxTables; ++t) {
+      for (int kind : {1, 2}) {
+        int team = sec.Assigns(t, r, kind);
+        if (team >= 1 && team <= kMaxTeams && pair[team] == 0) pair[team] = ++next;
+      }
+    }
+  }
+  // A team the first round does not seat keeps its own number.
+  for (int team = 1; team <= kMaxTeams; ++team) {
+    if (pair[team] != 0) links[team] = pair[team];
+  }
+  return links;
+}
+
+int AustralianTable(const std::vector<int>& links, const EventRecord& sec, int r, int t) {
+  int first = r >= 1 && r <= kMaxRounds ? sec.TripleFirstTable(r) : 0;
+  if (first >= 1 && t >= first && t <= first + 2) return t;
+  int home = sec.Assigns(t, r, 1);
+  return home >= 1 && home < static_cast<int>(links.size()) ? links[home] : t;
 }
 
 }  // namespace swiss

@@ -1,7 +1,7 @@
 // What the room reports (assignments, travellers, table scores, check slips, collect chart,
 // line-up, movement) share: the sessions a run covers with the component list narrowed to one of
-// them, the section pairs of the current list, squad names as the room sees them and the match
-// adjustment of a table.
+// them, the section pairs of the current list, squad names as the room sees them, the match
+// adjustment of a table and the table numbers of an Australian movement.
 #pragma once
 
 #include <string>
@@ -54,5 +54,14 @@ TableAdjust MatchAdjustOf(const EventRecord& primary, const EventRecord& mirror,
 // teams one table on (primary T with mirror T + 2, T + 1 with T, T + 2 with T + 1). `sec` holds
 // the round's triple; `from_mirror` goes the other way.
 int OtherRoomTable(const EventRecord& sec, int r, int t, bool from_mirror = false);
+
+// Australian movements number a table after the team whose North-South pair stays there: the
+// team number, or, in a later session of a multi-section event, the pair number the scorers link
+// the team to (teams counted in their seating order of that session's first round). Indexed by
+// team; every team of the current list has an entry.
+std::vector<int> AustralianLinks(Workspace& ws, int session);
+// The number of the table of row t of `sec` in round r of an Australian movement: its home
+// team's linked number; a triple table keeps its own number.
+int AustralianTable(const std::vector<int>& links, const EventRecord& sec, int r, int t);
 
 }  // namespace swiss

@@ -12,11 +12,11 @@
 #include "reports/report_text.h"
 #include "reports/room_support.h"
 #include "reports/score_cell.h"
-#include "reports/seated_pairs.h"
 #include "reports/totals.h"
 #include "scoring/match_tables.h"
 #include "scoring/split_score_report.h"
 #include "scoring/vp_scales.h"
+#include "setup/seating.h"
 
 namespace swiss {
 
@@ -36,7 +36,9 @@ std::string ImpTitle(const EventRecord& ev) {
 
 std::string PairName(Workspace& ws, const TravellerLine& l, bool ns) {
   int team = ns ? l.ns : l.ew;
-  auto [first, second] = SeatedPlayers(ws, l.slot, l.table, l.stored, ns);
+  SeatTable& seats = Seating(ws).SeatPlayers(l.slot);
+  int first = seats(ns ? kSeatN : kSeatE, l.table, l.stored);
+  int second = seats(ns ? kSeatS : kSeatW, l.table, l.stored);
   std::string a = first > 0 ? DisplayPlayerName(ws, team, first) : std::string();
   std::string b = second > 0 ? DisplayPlayerName(ws, team, second) : std::string();
   if (a.empty() || b.empty()) return a + b;
@@ -59,7 +61,8 @@ std::vector<std::string> LineCells(Workspace& ws, const TravellerLine& l, const 
   c.push_back(l.scored ? " " + Right(Figure(l.ns_imps), 6) : Blanks(7));
   c.push_back(l.scored ? " " + Right(Figure(l.ew_imps), 6) : Blanks(7));
   if (pair_names) {
-    c.push_back(Left(PairName(ws, l, true), kPairWidth));
+    // The North-South pair sits under its title, clear of the IMPs.
+    c.push_back(Blanks(5) + Left(PairName(ws, l, true), kPairWidth - 5));
     c.push_back(Left(PairName(ws, l, false), kPairWidth));
   }
   return c;
@@ -381,17 +384,24 @@ bool ReportTravellers(Workspace& ws, const TravellersRequest& rq) {
     bool first = true;
     for (int session : ReportSessions(ws, rq.session)) {
       SessionScope scope(ws, session);
-      if (rq.line_print && !first) out.HardBreak();
-      first = false;
       if (rq.hand_records) {
         // Hand records are not imported by this program yet: say so and go on without them.
         ws.ui.Message("Warning: No Hand Records imported for Session " + std::to_string(session) +
                       "?");
       }
+      // Match-result events keep no board results; without contracts only hand records remain.
+      const bool results = rq.contracts && ev.ResultsMode == 0;
+      if (results) GetTotals(ws, 1, 0, false, true);
+      // Inside Club Print a session with nothing to show leaves no trace, so that the parts
+      // around it join without an empty page.
+      if (rq.club_print && (!results || InSection(BoardsInRange(ws, rq), rq.section).empty())) {
+        continue;
+      }
+      if (rq.line_print && !first) out.HardBreak();
+      first = false;
       PrintHeader(ws, out, session, rq.section > 0 ? 2 * rq.section - 1 : 0, true);
-      if (ev.ResultsMode != 0) continue;  // match results only: no boards to show
-      GetTotals(ws, 1, 0, false, true);
-      if (rq.pair_names) RefreshSeating(ws);
+      if (!results) continue;
+      if (rq.pair_names) SetAllPlayers(ws);
       if (out.html()) {
         PrintTravellersHTM(ws, out, rq);
       } else {

@@ -65,6 +65,8 @@ struct TravellersRequest {
   bool pair_names = false;
   bool ns_order = false;
   bool suit_order = false;
+  // false: the board results are left out and only the hand records (when asked) are printed.
+  bool contracts = true;
   bool club_print = false;
   bool line_print = false;
 };

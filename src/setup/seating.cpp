@@ -61,7 +61,7 @@ void SeatComponent(Workspace& ws, int e) {
 
 SeatingTables& Seating(Workspace& ws) { return ws.Module<SeatingTables>(); }
 
-TeamSlotRef TeamRef(Workspace& ws, int team) {
+LineupRef TeamRef(Workspace& ws, int team) {
   const EventRecord& ev = ws.Current();
   int sum = 0;
   for (int i = 1; i <= ev.SectionSlotCount && i <= kMaxComponents; ++i) {
@@ -76,7 +76,7 @@ TeamSlotRef TeamRef(Workspace& ws, int team) {
 }
 
 LineupGrid* TeamLineup(Workspace& ws, int team) {
-  TeamSlotRef ref = TeamRef(ws, team);
+  LineupRef ref = TeamRef(ws, team);
   if (!ref || ref.team_slot > kMaxTeamSlots) return nullptr;
   return &ws.image.Event(ref.slot).Lineups(ref.team_slot);
 }

@@ -20,14 +20,14 @@ enum Seat : int { kSeatN = 1, kSeatS = 2, kSeatE = 3, kSeatW = 4 };
 // (reports/ranking_tables.h): one table per component slot, (seat, table, board).
 SeatingTables& Seating(Workspace& ws);
 
-// Component slot and team slot of event-wide team number t; slot 0 when the current event has no
-// such team.
-struct TeamSlotRef {
+// Where a team's line-up is kept: the component slot (of session 1) and team slot of event-wide
+// team number t; slot 0 when the current event has no such team.
+struct LineupRef {
   int slot = 0;
   int team_slot = 0;
   explicit operator bool() const { return slot > 0; }
 };
-TeamSlotRef TeamRef(Workspace& ws, int team);
+LineupRef TeamRef(Workspace& ws, int team);
 
 // The team's line-up (in its session-1 component); nullptr when the team does not exist.
 LineupGrid* TeamLineup(Workspace& ws, int team);

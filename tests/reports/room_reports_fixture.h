@@ -1,6 +1,7 @@
 // The report event of report_fixture.h with contracts, declarers and leads at the tables of round
-// 1, so that the travellers and table scores have something to sort and mark; and a one-round
-// event with a short triple for the check slips.
+// 1, so that the travellers and table scores have something to sort and mark; a one-round event
+// with a short triple and a two-round one with a long triple for the check slips; and a small
+// Australian event.
 #pragma once
 
 #include <string>
@@ -95,6 +96,108 @@ class TripleEvent {
     ws_.image.Contracts(slot).Cell(1, t).Score = static_cast<int16_t>(score);
   }
 
+  Workspace& ws_;
+  RankingEvent ev_;
+};
+
+// Teams 1, 2 and 3 in a long triple over rounds 1 and 2 (two boards per match) beside teams 4
+// and 5, who meet at table 4 in both rounds. The home team of each triple table counts its match
+// in round 1, the away team in round 2.
+class LongTripleEvent {
+ public:
+  explicit LongTripleEvent(TestWorkspace& tw) : ws_(tw.ws()), ev_(tw, 4, 2) {
+    Workspace& ws = ws_;
+    EventRecord& c = ev_.control();
+    c.VPScale = 7;
+    c.TeamCount = 5;
+    c.PartNumber = 1;
+    ws.EventHeading = "Test Club Long Triple 05/03/2026";
+    // The primary has 1 v 3, 2 v 1, 3 v 2; the mirror the other rooms 1 v 2, 2 v 3, 3 v 1.
+    const int primary[3][2] = {{1, 3}, {2, 1}, {3, 2}};
+    const int mirror[3][2] = {{1, 2}, {2, 3}, {3, 1}};
+    for (int slot : {ev_.PrimarySlot(), ev_.MirrorSlot()}) {
+      EventRecord& e = ws.image.Event(slot);
+      e.VPScale = 7;
+      e.TripleFirstTable(1) = 1;
+      e.TripleKind(1) = 1;
+      const int(*pairs)[2] = slot == ev_.PrimarySlot() ? primary : mirror;
+      for (int t = 1; t <= 3; ++t) {
+        e.Assigns(t, 1, 1) = static_cast<int16_t>(pairs[t - 1][0]);
+        e.Assigns(t, 1, 2) = static_cast<int16_t>(pairs[t - 1][1]);
+        e.Assigns(t, 1, 3) = 1;
+        for (int b = 1; b <= 2; ++b) {
+          ws.image.Boards(slot).Cell(b, t) = BoardCell{static_cast<int16_t>(pairs[t - 1][0]),
+                                                       static_cast<int16_t>(pairs[t - 1][1]), 0};
+        }
+      }
+    }
+    ev_.Match(1, 4, 4, 5);
+    ev_.Match(2, 4, 4, 5);
+    static const char* kNames[5] = {"Ann Able", "Ed East", "Ike Ives", "Max Moss", "Quin Quay"};
+    for (int team = 1; team <= 5; ++team) {
+      TeamSlotRef r = FindTeamSlot(ws, team);
+      ws.image.Names(r.component).PlayerName(r.slot, 1) = kNames[team - 1];
+    }
+    // North-South scores of boards 1 and 2 in each room. 1 v 3: 620 / 600 and two flat -100s
+    // (1 IMP to team 1); 2 v 1: 100 / 140 and two 420s (1 IMP to team 1); 3 v 2: all flat.
+    Scores(ev_.PrimarySlot(), 1, {620, -100});
+    Scores(ev_.MirrorSlot(), 3, {600, -100});
+    Scores(ev_.PrimarySlot(), 2, {100, 420});
+    Scores(ev_.MirrorSlot(), 1, {140, 420});
+    Scores(ev_.PrimarySlot(), 3, {450, 0});
+    Scores(ev_.MirrorSlot(), 2, {450, 0});
+    for (int r = 1; r <= 2; ++r) {
+      ev_.Scores(r, 4, 0, 170, -170);
+      ev_.Scores(r, 4, 1, -50, 50);
+    }
+  }
+
+  RankingEvent& event() { return ev_; }
+
+ private:
+  void Scores(int slot, int t, std::initializer_list<int> scores) {
+    int b = 1;
+    for (int s : scores) ws_.image.Contracts(slot).Cell(b++, t).Score = static_cast<int16_t>(s);
+  }
+
+  Workspace& ws_;
+  RankingEvent ev_;
+};
+
+// An Australian movement of six teams over two rounds, one section: teams keep their own tables
+// (numbered by the team), the draw pairs 1 v 4, 2 v 5, 3 v 6, then 1 v 2, 3 v 4, 5 v 6.
+class AustralianEvent {
+ public:
+  explicit AustralianEvent(TestWorkspace& tw) : ws_(tw.ws()), ev_(tw, 3, 2) {
+    EventRecord& c = ev_.control();
+    c.VPScale = 7;
+    c.TeamCount = 6;
+    c.PartNumber = 1;
+    c.Australian = kTrue;
+    ws_.EventHeading = "Test Club Australian 05/03/2026";
+    for (int slot : {ev_.PrimarySlot(), ev_.MirrorSlot()}) {
+      EventRecord& e = ws_.image.Event(slot);
+      e.VPScale = 7;
+      e.Australian = kTrue;
+      e.SectionName = "A";
+    }
+    const int pairs[2][3][2] = {{{1, 4}, {2, 5}, {3, 6}}, {{1, 2}, {3, 4}, {5, 6}}};
+    for (int r = 1; r <= 2; ++r) {
+      for (int t = 1; t <= 3; ++t) {
+        ev_.Match(r, t, pairs[r - 1][t - 1][0], pairs[r - 1][t - 1][1]);
+        ev_.Scores(r, t, 0, 100 * t, 100 * t - 50);
+        ev_.Scores(r, t, 1, -50, -50);
+      }
+    }
+    for (int team = 1; team <= 6; ++team) {
+      TeamSlotRef r = FindTeamSlot(ws_, team);
+      ws_.image.Names(r.component).PlayerName(r.slot, 1) = "Player " + std::to_string(team);
+    }
+  }
+
+  RankingEvent& event() { return ev_; }
+
+ private:
   Workspace& ws_;
   RankingEvent ev_;
 };

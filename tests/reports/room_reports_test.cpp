@@ -285,14 +285,17 @@ TEST_F(RoomReportsTest, ClubPrintCarriesTheTravellersBetweenRanksAndMatchScores)
 TEST_F(RoomReportsTest, RunAsksBeforeCheckSlipsOfAnUnfinishedRound) {
   ReportRun run;
   run.kind = ReportKind::kCheckSlips;
-  run.round = 0;
+  run.round = 2;
   run.hand_on = false;
   FixedLinesPerPage lines;
-  // Round 2 is the last assigned; round 1 is complete, so no question.
+  // Round 1 is complete, so no question.
   ASSERT_TRUE(ProduceReport(ws(), run, lines));
   ev_.event().Scores(1, 3, 1, 1, 1);  // round 1 loses a score
   tw_.ui().Expect("Round 1 not yet finished - Confirm you still want to display ?", kAnswerNo);
   EXPECT_FALSE(ProduceReport(ws(), run, lines));
+  // "All" prints every round as it stands: nothing to ask.
+  run.round = 0;
+  EXPECT_TRUE(ProduceReport(ws(), run, lines));
   ws().settings.SaveInt("ST", "Printer", "CheckPerPage", 0);
   run.collated = true;
   run.round = 1;
@@ -389,13 +392,13 @@ TEST(CollatedSlipsTest, ElevenTablesAtFivePerPage) {
   ASSERT_TRUE(ReportCheckSlips(tw.ws(), rq));
   std::string text = ReadText(rq.path);
   std::vector<int> order;
-  int pages = 0;
+  int breaks = 0;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
-    if (line.rfind(std::string(80, ','), 0) == 0) ++pages;
+    if (line.rfind(std::string(80, ','), 0) == 0) ++breaks;
     if (line.rfind("MATCH 1 A/B TABLE ", 0) == 0) order.push_back(std::stoi(line.substr(18)));
   }
-  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(breaks + 1, 3);  // pages
   EXPECT_EQ(order, (std::vector<int>{1, 4, 6, 8, 10, 2, 5, 7, 9, 11, 3}));
 }
 
@@ -410,6 +413,7 @@ TEST(RoomReportsCliTest, ReportCommandWritesTheRoomReports) {
   const Case cases[] = {
       {{"travellers", "--with", "suit-order", "--low-board", "1", "--high-board", "2"},
        "Travellers1.txt"},
+      {{"travellers", "--with", "pair-names", "--high-board", "1"}, "Travellers1.txt"},
       {{"tablescores", "--round", "1", "--format", "html"}, "TableScores1.htm"},
       {{"checkslips", "--round", "1", "--with", "collated", "--with", "exclude-leaders"},
        "CheckSlips1.txt"},
@@ -427,6 +431,11 @@ TEST(RoomReportsCliTest, ReportCommandWritesTheRoomReports) {
     EXPECT_EQ(rc, 0) << c.args[0] << ": " << err.str();
     EXPECT_NE(out.str().find(c.file), std::string::npos) << out.str();
   }
+  // The last travellers run: one board with the pair names' titles.
+  std::string text = ReadText(tw.ws().startup.ReportsFolder + "Travellers1.txt");
+  EXPECT_NE(text.find("BOARD 1"), std::string::npos);
+  EXPECT_EQ(text.find("BOARD 2"), std::string::npos);
+  EXPECT_NE(text.find("   IMPs     NS"), std::string::npos);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(TeamRef, CountsOnlySessionOneComponents) {
   };
   for (Case c :
        {Case{1, 2, 1}, Case{5, 2, 5}, Case{6, 3, 1}, Case{8, 3, 3}, Case{9, 0, 0}, Case{0, 0, 0}}) {
-    TeamSlotRef ref = TeamRef(f.ws(), c.team);
+    LineupRef ref = TeamRef(f.ws(), c.team);
     EXPECT_EQ(ref.slot, c.slot) << "team " << c.team;
     EXPECT_EQ(ref.team_slot, c.team_slot) << "team " << c.team;
   }
