@@ -10,8 +10,8 @@
 #include <unordered_set>
 
 #include "app/error.h"
-#include "members/handler_error.h"
 #include "app/text.h"
+#include "members/handler_error.h"
 #include "members/member_file.h"
 #include "members/member_index.h"
 #include "members/members.h"
@@ -109,6 +109,7 @@ void MembersScreen::DisplayPlayers(int select_pid, const std::string& filter) {
     lvwPlayers.clear();
     selected = -1;
     const MemberIndex& index = MemberLookup(ws_);
+    if (letter.empty()) lvwPlayers.reserve(static_cast<size_t>(index.count()));
     for (int n = 1; n <= index.count(); ++n) {
       const MemberEntry& e = index.Entry(n);
       if (!e.in_use()) continue;

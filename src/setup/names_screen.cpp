@@ -142,6 +142,7 @@ void NamesScreen::FillPlayerList(const std::string& filter) {
     letter = filter;
     lvwInput.clear();
     const MemberIndex& index = MemberLookup(ws_);
+    if (letter.empty()) lvwInput.reserve(static_cast<size_t>(index.count()));
     for (int n = 1; n <= index.count(); ++n) {
       const MemberEntry& e = index.Entry(n);
       if (!e.in_use()) continue;
@@ -172,8 +173,9 @@ void NamesScreen::lvwInput_ColumnClick(int column) {
   std::vector<std::string> keys;
   keys.reserve(lvwInput.size());
   for (const PlayerItem& item : lvwInput) {
-    keys.push_back(
-        FoldKey(sort_column_ == 0 ? item.first : sort_column_ == 1 ? item.surname : item.number));
+    keys.push_back(FoldKey(sort_column_ == 0   ? item.first
+                           : sort_column_ == 1 ? item.surname
+                                               : item.number));
   }
   std::vector<size_t> order(lvwInput.size());
   std::iota(order.begin(), order.end(), size_t{0});

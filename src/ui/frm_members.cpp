@@ -86,6 +86,7 @@ FrmMembers::FrmMembers(Workspace& ws, QWidget* parent) : QWidget(parent), model_
   header->setStretchLastSection(false);
   const int widths[] = {56, 110, 130, 56, 90, 40};
   for (int c = 0; c < M::kColSortKey; ++c) lvwPlayers_->setColumnWidth(c, widths[c]);
+  header->setSectionResizeMode(M::kColSurname, QHeaderView::Stretch);
   lvwPlayers_->setColumnHidden(M::kColSortKey, true);
   left->addWidget(lvwPlayers_, 1);
   connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
@@ -134,7 +135,8 @@ FrmMembers::FrmMembers(Workspace& ws, QWidget* parent) : QWidget(parent), model_
   msgPlayer_->setColumnWidth(0, 110);
   msgPlayer_->setSelectionMode(QAbstractItemView::SingleSelection);
   msgPlayer_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                              QAbstractItemView::AnyKeyPressed |
+                              QAbstractItemView::SelectedClicked);
   msgPlayer_->setContextMenuPolicy(Qt::CustomContextMenu);
   msgPlayer_->installEventFilter(this);
   for (int r = 0; r < M::kRowCount; ++r) {
@@ -164,9 +166,9 @@ FrmMembers::FrmMembers(Workspace& ws, QWidget* parent) : QWidget(parent), model_
     }
   }
   msgPlayer_->setMinimumWidth(360);
-  msgPlayer_->setMinimumHeight(msgPlayer_->verticalHeader()->defaultSectionSize() * M::kRowCount +
-                               4);
-  right->addWidget(msgPlayer_, 1);
+  msgPlayer_->setFixedHeight(msgPlayer_->verticalHeader()->defaultSectionSize() * M::kRowCount +
+                             2 * msgPlayer_->frameWidth());
+  right->addWidget(msgPlayer_);
   connect(msgPlayer_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (showing_ || item->column() != 1) return;
     model_.msgPlayer_SetText(item->row(), S(item->text()));
@@ -199,6 +201,7 @@ FrmMembers::FrmMembers(Workspace& ws, QWidget* parent) : QWidget(parent), model_
   commands->addWidget(change_pid, 1, 0);
   commands->addWidget(assign, 1, 1);
   commands->addWidget(change_db, 1, 2);
+  right->addStretch();
 
   auto* lower = new QHBoxLayout;
   layout->addLayout(lower);
@@ -210,12 +213,10 @@ FrmMembers::FrmMembers(Workspace& ws, QWidget* parent) : QWidget(parent), model_
     const char* caption;
     bool M::*value;
   };
-  const Option options[] = {{"chkNonMembers", "-NonMembers", &M::chkNonMembers},
-                            {"chkRank", "+Rank", &M::chkRank},
-                            {"chkHouseTel", "+House/Tel", &M::chkHouseTel},
-                            {"chkEmail", "+Email", &M::chkEmail},
-                            {"chkPartner", "+Partner", &M::chkPartner},
-                            {"chkNotes", "+Notes", &M::chkNotes}};
+  const Option options[] = {
+      {"chkNonMembers", "-NonMembers", &M::chkNonMembers}, {"chkRank", "+Rank", &M::chkRank},
+      {"chkHouseTel", "+House/Tel", &M::chkHouseTel},      {"chkEmail", "+Email", &M::chkEmail},
+      {"chkPartner", "+Partner", &M::chkPartner},          {"chkNotes", "+Notes", &M::chkNotes}};
   for (const Option& option : options) {
     auto* box = new QCheckBox(option.caption, print_box);
     box->setObjectName(option.name);

@@ -102,8 +102,9 @@ FrmNames::FrmNames(Workspace& ws, QWidget* parent) : QWidget(parent), model_(ws)
   msgNames_->installEventFilter(this);
   msgNames_->setColumnWidth(N::kColNo, 40);
   msgNames_->setColumnWidth(N::kColTeamName, 150);
-  for (int c = N::kColN; c <= N::kColW; ++c) msgNames_->setColumnWidth(c, 140);
-  msgNames_->horizontalHeader()->setStretchLastSection(true);
+  for (int c = N::kColN; c <= N::kColW; ++c) {
+    msgNames_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+  }
   left->addWidget(msgNames_, 1);
 
   txtEdit_ = new QLineEdit(msgNames_->viewport());
@@ -269,9 +270,9 @@ FrmNames::FrmNames(Workspace& ws, QWidget* parent) : QWidget(parent), model_(ws)
   // Fixed row heights and column widths: nothing measures all the rows of a large file.
   lvwInput_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   lvwInput_->verticalHeader()->setDefaultSectionSize(lvwInput_->fontMetrics().height() + 6);
-  lvwInput_->setColumnWidth(0, 100);
-  lvwInput_->setColumnWidth(1, 130);
-  lvwInput_->horizontalHeader()->setStretchLastSection(true);
+  lvwInput_->setColumnWidth(0, 110);
+  lvwInput_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  lvwInput_->setColumnWidth(2, 90);
   lvwInput_->horizontalHeader()->setSortIndicatorShown(true);
   right->addWidget(lvwInput_, 1);
   connect(lvwInput_, &QTableView::clicked, this, [this](const QModelIndex& index) {
@@ -360,7 +361,7 @@ void FrmNames::ShowCell(int r, int c) {
     item->setBackground(Colour(cell.colour));
   } else {
     // A seat beyond the team's size takes no player.
-    item->setBackground(palette().window());
+    item->setBackground(palette().color(QPalette::Window).darker(112));
   }
   item->setForeground(QColor(Qt::black));
 }
@@ -413,9 +414,9 @@ void FrmNames::ShowPlayerList() {
   list_model_->Reset();
   lvwInput_->horizontalHeader()->setSortIndicator(
       model_.SortColumn(), model_.SortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
-  lblLetter_->setText((model_.letter.empty() ? QString("All players")
-                                             : "Surnames " + Q(model_.letter)) +
-                      QString(" (%1)").arg(model_.lvwInput.size()));
+  lblLetter_->setText(
+      (model_.letter.empty() ? QString("All players") : "Surnames " + Q(model_.letter)) +
+      QString(" (%1)").arg(model_.lvwInput.size()));
 }
 
 bool FrmNames::GridKey(int key, const QString& text) {
@@ -482,13 +483,11 @@ void FrmNames::GridContextMenu(const QPoint& pos) {
   QAction* paste = menu.addAction("Paste");
   QAction* chosen = menu.exec(msgNames_->viewport()->mapToGlobal(pos));
   if (chosen == cut) {
-    Forward([this] { QApplication::clipboard()->setText(Q(model_.mnuCut_Click())); },
-            Redraw::kAll);
+    Forward([this] { QApplication::clipboard()->setText(Q(model_.mnuCut_Click())); }, Redraw::kAll);
   } else if (chosen == copy) {
     QApplication::clipboard()->setText(Q(model_.mnuCopy_Click()));
   } else if (chosen == paste) {
-    Forward([this] { model_.mnuPaste_Click(S(QApplication::clipboard()->text())); },
-            Redraw::kAll);
+    Forward([this] { model_.mnuPaste_Click(S(QApplication::clipboard()->text())); }, Redraw::kAll);
   }
 }
 

@@ -43,6 +43,8 @@ class FrmNames : public QWidget {
   // The background a cell colour is drawn with.
   static QColor Colour(CellColour colour);
 
+  QSize sizeHint() const override { return {1240, 760}; }
+
  signals:
   // OK stored and saved the names, or Cancel reloaded the event: back to the event menu.
   void Finished();

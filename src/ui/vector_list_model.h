@@ -31,7 +31,8 @@ class VectorListModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::DisplayRole) {
-      return QString::fromStdString(text_(items_[static_cast<size_t>(index.row())], index.column()));
+      return QString::fromStdString(
+          text_(items_[static_cast<size_t>(index.row())], index.column()));
     }
     if (role == Qt::TextAlignmentRole && right_aligned_ == index.column()) {
       return QVariant(Qt::AlignRight | Qt::AlignVCenter);

@@ -16,18 +16,18 @@ namespace swiss::uitest {
 
 inline const std::vector<std::string>& FirstNames() {
   static const std::vector<std::string> names = {
-      "Alan",   "Brenda", "Colin",  "Diane",  "Edward", "Fiona",  "Graham", "Helen",
-      "Ian",    "Janet",  "Keith",  "Linda",  "Martin", "Norma",  "Oliver", "Pauline",
-      "Quentin", "Rachel", "Stuart", "Teresa", "Victor", "Wendy",  "Yvonne", "Zoe"};
+      "Alan",    "Brenda", "Colin",  "Diane",  "Edward", "Fiona", "Graham", "Helen",
+      "Ian",     "Janet",  "Keith",  "Linda",  "Martin", "Norma", "Oliver", "Pauline",
+      "Quentin", "Rachel", "Stuart", "Teresa", "Victor", "Wendy", "Yvonne", "Zoe"};
   return names;
 }
 
 inline const std::vector<std::string>& Surnames() {
   static const std::vector<std::string> names = {
-      "Abbott",  "Bennett", "Carter",   "Dawson",  "Ellis",    "Fletcher", "Gibson",
-      "Harris",  "Irving",  "Jenkins",  "Kennedy", "Lambert",  "McDonald", "Newman",
-      "O'Neill", "Parker",  "Quinn",    "Robson",  "Sinclair", "Turner",   "Underwood",
-      "Vaughan", "Walsh",   "Young",    "Brown",   "Clarke",   "Smith-Jones"};
+      "Abbott",  "Bennett", "Carter",  "Dawson",  "Ellis",    "Fletcher",   "Gibson",
+      "Harris",  "Irving",  "Jenkins", "Kennedy", "Lambert",  "McDonald",   "Newman",
+      "O'Neill", "Parker",  "Quinn",   "Robson",  "Sinclair", "Turner",     "Underwood",
+      "Vaughan", "Walsh",   "Young",   "Brown",   "Clarke",   "Smith-Jones"};
   return names;
 }
 

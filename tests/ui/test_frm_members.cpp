@@ -104,7 +104,8 @@ class FrmMembersTest : public QObject {
              QString::fromStdString(ws_->startup.MembersFilePath));
     QStringList headings;
     for (int c = 0; c < list->model()->columnCount(); ++c) {
-      if (!list->isColumnHidden(c)) headings << list->model()->headerData(c, Qt::Horizontal).toString();
+      if (!list->isColumnHidden(c))
+        headings << list->model()->headerData(c, Qt::Horizontal).toString();
     }
     QCOMPARE(headings, QStringList({"PID", "Forename", "Surname", "Tag", "HRANo", "CM"}));
     QCOMPARE(list->model()->index(0, M::kColPID).data().toString(), QString("   1"));
@@ -166,8 +167,8 @@ class FrmMembersTest : public QObject {
 
     ui_->QueueAnswer(kAnswerYes);
     form->findChild<QPushButton*>("cmdSavePlayer")->click();
-    QCOMPARE(ui_->questions().back(), "Save " + before.FirstName.Get() + " " +
-                                          before.Surname.Get() + " Details ?");
+    QCOMPARE(ui_->questions().back(),
+             "Save " + before.FirstName.Get() + " " + before.Surname.Get() + " Details ?");
     const MemberRecord after = GetMember(*ws_, pid);
     QCOMPARE(QString::fromStdString(after.Tag.Get()), QString("ZZ"));
     QCOMPARE(QString::fromStdString(after.TelM.Get()), QString("07700 900123"));
