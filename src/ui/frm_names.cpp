@@ -301,6 +301,8 @@ FrmNames::FrmNames(Workspace& ws, QWidget* parent) : QWidget(parent), model_(ws)
   BuildGridRows();
   ShowModel();
   ShowPlayerList();
+  // Nothing from an earlier grid is pasted by mistake.
+  QApplication::clipboard()->clear();
   resize(1280, 760);
 }
 
