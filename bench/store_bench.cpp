@@ -3,8 +3,8 @@
 //  - LoadAll250Slots: LoadEvent of every slot into a fresh workspace (about 32 MB read and
 //    decoded, 1000 file opens).
 //  - SaveControlWith70Components: BackupEvent of a control event over 70 components after one
-//    score cell changed: 284 records encoded and compared, one record journalled, written and
-//    synced.
+//    score cell changed: 284 records encoded and compared, one record appended to the journal
+//    and synced (the commit), then written to its file.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

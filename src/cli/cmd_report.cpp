@@ -1,6 +1,7 @@
-// "report SLOT KIND [--round R] [--session S] [--section K] [--team N]
-//  [--format text|csv|html|xls] [--with OPTION]... [--note TEXT] [--category TEXT]": writes one
-// report file through the same run as the report screen and prints its path as the last line.
+// "report SLOT KIND [--round R] [--session S] [--section K] [--team N] [--low-board N]
+//  [--high-board N] [--format text|csv|html|xls] [--with OPTION]... [--note TEXT]
+//  [--category TEXT]": writes one report file through the same run as the report screen and
+// prints its path as the last line.
 #include <map>
 #include <ostream>
 #include <string>
@@ -21,6 +22,8 @@ struct ReportArgs {
   int session = 0;
   int section = 0;
   int team = 0;
+  int low_board = 0;
+  int high_board = kMaxBoards;
   std::string format = "text";
   std::vector<std::string> with;
   std::string note;
@@ -28,11 +31,13 @@ struct ReportArgs {
 };
 
 const std::map<std::string, ReportKind>& Kinds() {
-  static const std::map<std::string, ReportKind> kinds{{"ranks", ReportKind::kRanks},
-                                                       {"matchscores", ReportKind::kMatchScores},
-                                                       {"history", ReportKind::kHistory},
-                                                       {"vpscale", ReportKind::kVPScale},
-                                                       {"clubprint", ReportKind::kClubPrint}};
+  static const std::map<std::string, ReportKind> kinds{
+      {"ranks", ReportKind::kRanks},           {"matchscores", ReportKind::kMatchScores},
+      {"history", ReportKind::kHistory},       {"vpscale", ReportKind::kVPScale},
+      {"clubprint", ReportKind::kClubPrint},   {"assigns", ReportKind::kAssignments},
+      {"travellers", ReportKind::kTravellers}, {"tablescores", ReportKind::kTableScores},
+      {"checkslips", ReportKind::kCheckSlips}, {"collectchart", ReportKind::kCollectChart},
+      {"lineup", ReportKind::kLineup},         {"movement", ReportKind::kMovement}};
   return kinds;
 }
 
@@ -68,10 +73,27 @@ const std::map<std::string, bool RankOptions::*>& RankFlags() {
   return flags;
 }
 
+// The options of the other reports.
+const std::map<std::string, bool ReportRun::*>& RunFlags() {
+  static const std::map<std::string, bool ReportRun::*> flags{
+      {"results-only", &ReportRun::results_only},
+      {"omit-long-triples", &ReportRun::omit_long_triples},
+      {"ximp-pairs", &ReportRun::ximp_pairs},
+      {"hand-records", &ReportRun::hand_records},
+      {"ns-order", &ReportRun::ns_order},
+      {"suit-order", &ReportRun::suit_order},
+      {"collated", &ReportRun::collated},
+      {"expanded", &ReportRun::expanded},
+      {"exclude-leaders", &ReportRun::exclude_leaders},
+      {"condensed", &ReportRun::condensed},
+      {"teams-list", &ReportRun::teams_list}};
+  return flags;
+}
+
 std::vector<std::string> OptionNames() {
   std::vector<std::string> names;
   for (const auto& [name, flag] : RankFlags()) names.push_back(name);
-  names.insert(names.end(), {"results-only", "omit-long-triples", "ximp-pairs"});
+  for (const auto& [name, flag] : RunFlags()) names.push_back(name);
   return names;
 }
 
@@ -90,20 +112,21 @@ int Report(CliContext& ctx, const ReportArgs& args) {
   run.session = args.session;
   run.section = args.section;
   run.team = args.team;
+  run.low_board = args.low_board;
+  run.high_board = args.high_board;
   run.hand_on = false;
   run.ranks.note = args.note.empty() ? ev.RanksNote.Get() : args.note;
   run.ranks.filter = args.category;
   for (const auto& w : args.with) {
     if (auto it = RankFlags().find(w); it != RankFlags().end()) {
       run.ranks.*(it->second) = true;
-    } else if (w == "results-only") {
-      run.results_only = true;
-    } else if (w == "omit-long-triples") {
-      run.omit_long_triples = true;
-    } else if (w == "ximp-pairs") {
-      run.ximp_pairs = true;
+    } else if (auto flag = RunFlags().find(w); flag != RunFlags().end()) {
+      run.*(flag->second) = true;
     }
   }
+  // One tick box name serves the ranks, the check slips and the assignments alike.
+  run.team_order = run.ranks.team_order;
+  run.team_names_only = run.ranks.team_name_only;
   FixedLinesPerPage lines;
   auto path = ProduceReport(ws, run, lines);
   if (!path) return kExitRefused;
@@ -118,7 +141,9 @@ void Register(CLI::App& root, Action& chosen) {
   cmd->add_option("SLOT", args.slot, "Event slot")->required()->check(CLI::Range(1, kMaxSlots));
   std::vector<std::string> kinds;
   for (const auto& [k, v] : Kinds()) kinds.push_back(k);
-  cmd->add_option("KIND", args.kind, "ranks, matchscores, history, vpscale or clubprint")
+  cmd->add_option("KIND", args.kind,
+                  "ranks, matchscores, history, vpscale, clubprint, assigns, travellers, "
+                  "tablescores, checkslips, collectchart, lineup or movement")
       ->required()
       ->check(CLI::IsMember(kinds));
   cmd->add_option("--round", args.round, "Round (default: all / the last assigned)")
@@ -127,8 +152,13 @@ void Register(CLI::App& root, Action& chosen) {
       ->check(CLI::Range(1, kMaxSessions));
   cmd->add_option("--section", args.section, "Section on the report screen's list (default: all)")
       ->check(CLI::Range(1, kMaxComponents / 2));
-  cmd->add_option("--team", args.team, "Team (match scores; default: all)")
+  cmd->add_option("--team", args.team,
+                  "Team (match scores, table scores, check slips; default: all)")
       ->check(CLI::Range(1, kMaxTeams));
+  cmd->add_option("--low-board", args.low_board, "Travellers from this board (default: 1)")
+      ->check(CLI::Range(1, kMaxBoards));
+  cmd->add_option("--high-board", args.high_board, "Travellers to this board (default: 64)")
+      ->check(CLI::Range(1, kMaxBoards));
   cmd->add_option("--format", args.format, "text, csv, html or xls")
       ->check(CLI::IsMember({"text", "csv", "html", "xls"}));
   cmd->add_option("--with", args.with, "A report option (repeatable)")

@@ -8,6 +8,7 @@
 #include "movement/round_status.h"
 #include "movement/section_layout.h"
 #include "movement/team_lists.h"
+#include "reports/assigns_report.h"
 #include "store/lifecycle.h"
 
 namespace swiss {
@@ -336,9 +337,14 @@ void AssignmentsScreen::optShortTriple_Click() {
   ws_.Current().LongTriple = kFalse;
 }
 
-// The reports behind these buttons come with the report module.
 void AssignmentsScreen::cmdShowAssigns_Click() {
-  ws_.ui.Message("Show Current Assigns is not available yet");
+  int round = cboInRound > 0 ? cboInRound : ws_.Current().LastAssignedRound;
+  if (round < 1) {
+    ws_.ui.Message("No assignments yet made");
+    return;
+  }
+  std::string path = WriteCurrentAssigns(ws_, round);
+  if (!path.empty()) ws_.ui.OpenInViewer(path);
 }
 
 void AssignmentsScreen::cmdShowAllAssigns_Click() {
@@ -346,7 +352,8 @@ void AssignmentsScreen::cmdShowAllAssigns_Click() {
     ws_.ui.Message("No assignments yet made");
     return;
   }
-  ws_.ui.Message("Show All Assignments is not available yet");
+  std::string path = WriteAllAssigns(ws_);
+  if (!path.empty()) ws_.ui.OpenInViewer(path);
 }
 
 void AssignmentsScreen::cmdShowRanks_Click() {

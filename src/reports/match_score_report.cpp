@@ -162,7 +162,8 @@ void ResultsForm(Workspace& ws, ReportWriter& out, const ReportStyle& style, int
   out.TitleCell(" Team");
   out.TitleCellLeft("  Name" + Blanks(19));
   if (imp_entry) out.TitleCell(Blanks(6) + "Imps");
-  out.TitleCell("VP Score");
+  // After the IMPs column a blank keeps "15" and "15.23" from reading as one number.
+  out.TitleCell(imp_entry ? " VP Score" : "VP Score");
   out.RowEnd();
   for (int t = 1; t <= kMaxTables && t <= p.TeamSlots; ++t) {
     int h = p.Assigns(t, r, 1), a = p.Assigns(t, r, 2);
@@ -183,8 +184,8 @@ void ResultsForm(Workspace& ws, ReportWriter& out, const ReportStyle& style, int
       }
       std::string hs = Number(p.MatchScoreX100(t, r) / 100.0, 2);
       std::string as = Number(m.MatchScoreX100(t, r) / 100.0, 2);
-      out.Cell(continuous ? Left(hs, 5) + " - " + Right(as, 5)
-                          : Left(hs, 2) + " - " + Right(as, 2));
+      out.Cell((imp_entry ? " " : "") + (continuous ? Left(hs, 5) + " - " + Right(as, 5)
+                                                    : Left(hs, 2) + " - " + Right(as, 2)));
     }
     out.RowEnd();
   }

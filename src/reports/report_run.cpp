@@ -2,10 +2,18 @@
 
 #include "app/error.h"
 #include "app/text.h"
+#include "movement/round_status.h"
 #include "output/grid_writers.h"
+#include "reports/assigns_report.h"
+#include "reports/check_slips_report.h"
+#include "reports/collect_chart_report.h"
 #include "reports/history_report.h"
+#include "reports/lineup_report.h"
 #include "reports/match_score_report.h"
+#include "reports/movement_report.h"
 #include "reports/ranking_tables.h"
+#include "reports/table_scores_report.h"
+#include "reports/travellers_report.h"
 #include "scoring/vp_scale_print.h"
 
 namespace swiss {
@@ -58,6 +66,64 @@ MatchScoresRequest MatchRequest(const std::string& path, int format, const Repor
   rq.team = run.team;
   rq.results_only = run.results_only;
   rq.omit_long_triples = run.omit_long_triples;
+  rq.line_print = run.mode == RunMode::kLinePrint;
+  return rq;
+}
+
+TravellersRequest TravRequest(const std::string& path, int format, const ReportRun& run) {
+  TravellersRequest rq;
+  rq.path = path;
+  rq.format = format;
+  rq.session = run.session;
+  rq.section = run.section;
+  rq.low_board = run.low_board;
+  rq.high_board = run.high_board;
+  rq.hand_records = run.hand_records;
+  rq.pair_names = run.pair_names;
+  rq.ns_order = run.ns_order;
+  rq.suit_order = run.suit_order;
+  rq.line_print = run.mode == RunMode::kLinePrint;
+  return rq;
+}
+
+TableScoresRequest TableRequest(const std::string& path, int format, const ReportRun& run) {
+  TableScoresRequest rq;
+  rq.path = path;
+  rq.format = format;
+  rq.session = run.session;
+  rq.section = run.section;
+  rq.round = run.round;
+  rq.team = run.team;
+  rq.omit_long_triples = run.omit_long_triples;
+  rq.line_print = run.mode == RunMode::kLinePrint;
+  return rq;
+}
+
+CheckSlipsRequest CheckRequest(Workspace& ws, const std::string& path, int format,
+                               const ReportRun& run) {
+  CheckSlipsRequest rq;
+  rq.path = path;
+  rq.format = format;
+  rq.section = run.section;
+  rq.round = run.round;
+  rq.collated = run.collated;
+  rq.expanded = run.expanded;
+  rq.exclude_leaders = run.exclude_leaders;
+  rq.team_order = run.team_order;
+  rq.team = run.team;
+  rq.line_print = run.mode == RunMode::kLinePrint;
+  rq.per_page = ws.settings.GetInt("ST", "Printer", "CheckPerPage", 5);
+  return rq;
+}
+
+AssignsRequest AssignRequest(const std::string& path, int format, const ReportRun& run) {
+  AssignsRequest rq;
+  rq.path = path;
+  rq.format = format;
+  rq.section = run.section;
+  rq.round = run.round;
+  rq.condensed = run.condensed;
+  rq.team_names_only = run.team_names_only;
   rq.line_print = run.mode == RunMode::kLinePrint;
   return rq;
 }
@@ -132,6 +198,9 @@ bool ReportClubPrint(Workspace& ws, const std::string& path, int format, const R
   RankRequest ranks = RanksRequest(path, format, run);
   ranks.club_print = true;
   if (!ReportRanks(ws, ranks)) return false;
+  TravellersRequest trav = TravRequest(path, format, run);
+  trav.club_print = true;
+  if (!ReportTravellers(ws, trav)) return false;
   MatchScoresRequest match = MatchRequest(path, format, run);
   match.club_print = true;
   return ReportMatchScores(ws, match);
@@ -143,11 +212,19 @@ std::string ReportDefault(Workspace& ws, const ReportRun& screen) {
   run.ranks.latest_match = true;
   run.results_only = screen.results_only;
   run.omit_long_triples = screen.omit_long_triples;
+  run.hand_records = screen.hand_records;
+  run.ns_order = screen.ns_order;
+  run.suit_order = screen.suit_order;
+  run.low_board = 1;
+  run.high_board = kMaxBoards;
   run.round = 0;
   RankRequest ranks = RanksRequest(path, kFormatHtml, run);
   ranks.club_print = true;
   ranks.round = ws.Current().LastAssignedRound;
   if (!ReportRanks(ws, ranks)) return {};
+  TravellersRequest trav = TravRequest(path, kFormatHtml, run);
+  trav.club_print = true;
+  if (!ReportTravellers(ws, trav)) return {};
   MatchScoresRequest match = MatchRequest(path, kFormatHtml, run);
   match.club_print = true;
   if (!ReportMatchScores(ws, match)) return {};
@@ -162,14 +239,28 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
     return std::nullopt;
   }
   std::optional<ButlerMode> butler;
+  std::optional<CrossImpLists> lists;
   if (run.ximp_pairs && OneOf(run.kind, {ReportKind::kRanks, ReportKind::kTravellers})) {
     butler.emplace(ws);
+    lists.emplace(ws);
   }
   if (run.mode == RunMode::kLinePrint && run.round == 0 &&
       OneOf(run.kind, {ReportKind::kMatchScores, ReportKind::kTableScores, ReportKind::kAssignments,
                        ReportKind::kLineup, ReportKind::kClubPrint})) {
     if (MessBox(ws.ui, "Warning... Are you sure you want to print for <ALL> rounds?") !=
         kAnswerYes) {
+      return std::nullopt;
+    }
+  }
+  if (run.kind == ReportKind::kCheckSlips) {
+    int r = run.round > 0 ? run.round : ev.LastAssignedRound;
+    if (r > 1 && !RoundComplete(ws, r - 1).complete &&
+        ws.ui.YesNo("Round " + std::to_string(r - 1) +
+                    " not yet finished - Confirm you still want to display ?") != kAnswerYes) {
+      return std::nullopt;
+    }
+    if (run.collated && ws.settings.GetInt("ST", "Printer", "CheckPerPage", 5) == 0) {
+      ws.ui.Message("Please specify CheckSlips per page (Printer Settings) for collated output!");
       return std::nullopt;
     }
   }
@@ -199,9 +290,27 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
     case ReportKind::kClubPrint:
       ok = ReportClubPrint(ws, path, target.format, run);
       break;
-    default:
-      ws.ui.Message("This report is not available yet");
-      return std::nullopt;
+    case ReportKind::kTravellers:
+      ok = ReportTravellers(ws, TravRequest(path, target.format, run));
+      break;
+    case ReportKind::kTableScores:
+      ok = ReportTableScores(ws, TableRequest(path, target.format, run));
+      break;
+    case ReportKind::kCheckSlips:
+      ok = ReportCheckSlips(ws, CheckRequest(ws, path, target.format, run));
+      break;
+    case ReportKind::kAssignments:
+      ok = ReportAssigns(ws, AssignRequest(path, target.format, run));
+      break;
+    case ReportKind::kLineup:
+      ok = ReportLineUp(ws, path, target.format, run.round, run.section, run.teams_list);
+      break;
+    case ReportKind::kMovement:
+      ok = ReportMovement(ws, path, target.format, run.section, run.mode == RunMode::kLinePrint);
+      break;
+    case ReportKind::kCollectChart:
+      ok = ReportCollectChart(ws, path, target.format, run.round, run.mode == RunMode::kLinePrint);
+      break;
   }
   if (!ok) return std::nullopt;
   if (WritingMode(target.format) == ReportFormat::kText &&

@@ -27,7 +27,23 @@ struct ReportRun {
   RankOptions ranks;
   bool ximp_pairs = false;
   bool results_only = false;
-  bool omit_long_triples = false;
+  bool omit_long_triples = false;  // match scores, or table scores
+  // Travellers (and the travellers of Club Print and the results page).
+  bool hand_records = false;
+  bool ns_order = false;
+  bool suit_order = false;
+  bool pair_names = false;
+  int low_board = 0;  // 0 = "All"
+  int high_board = kMaxBoards;
+  // Check slips.
+  bool collated = false;
+  bool expanded = false;
+  bool exclude_leaders = false;
+  bool team_order = false;
+  // Assignments and the start line-up.
+  bool condensed = false;
+  bool team_names_only = false;
+  bool teams_list = false;
   // false: write the file only (the command line), never open a viewer.
   bool hand_on = true;
 };
@@ -40,7 +56,8 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
 // "VP Scale": the event's VP scale grid exported as HTML, CSV or text.
 bool ReportVPScale(Workspace& ws, const std::string& path, int format);
 
-// Club Print: ranks with the club-print flag, then the match scores appended to the same file.
+// Club Print: ranks with the club-print flag, then the travellers and the match scores appended to
+// the same file.
 bool ReportClubPrint(Workspace& ws, const std::string& path, int format, const ReportRun& run);
 
 // The default results page for e-mail and the web site; returns its file name (empty after a

@@ -122,6 +122,12 @@ void ReportsScreen::Form_Load() {
     for (int k = 1; k <= ev.TeamCount && k <= kMaxTeams; ++k) {
       cboTeam.push_back(std::to_string(k) + "  " + ReportPlayerName(ws_, k, 1) + "...");
     }
+    cboLowBoard = {"All"};
+    cboHighBoard.clear();
+    for (int b = 1; b <= kMaxBoards; ++b) {
+      cboLowBoard.push_back(std::to_string(b));
+      cboHighBoard.push_back(std::to_string(b));
+    }
     msfInfo = {{"Number of Rds", ev.RoundCount},
                {"Last Complete Rd", LastCompletedRound(ws_)},
                {"Last Assigned Rd", last}};
@@ -135,6 +141,8 @@ void ReportsScreen::Form_Load() {
       }
       if (memory.round < static_cast<int>(cboRound.size())) cboRound_index = memory.round;
       if (memory.section < static_cast<int>(cboSection.size())) cboSection_index = memory.section;
+      cboLowBoard_index = memory.low_board;
+      cboHighBoard_index = memory.high_board;
       opt_Click(kind_enabled[static_cast<size_t>(memory.kind)] ? memory.kind : K::kRanks);
     } else {
       opt_Click(K::kRanks);
@@ -162,8 +170,10 @@ void ReportsScreen::opt_Click(ReportKind k) {
   if (k == K::kRanks || k == K::kClubPrint) txtNote_visible = txtFilter_visible = true;
   if (k == K::kMatchScores || k == K::kCheckSlips || k == K::kTableScores) cboTeam_visible = true;
   if (k == K::kCollectChart) optDataGrid_visible = true;
+  boards_visible = Option("chkTRNSOrder").visible;
   if (BoardReport(k) && ev.ResultsMode != 0) {
     for (auto& o : options) o.visible = false;
+    boards_visible = false;
   }
 }
 
@@ -200,7 +210,20 @@ ReportRun ReportsScreen::Collect(RunMode mode) {
   o.note = Cut(txtNote, 54);
   o.filter = txtFilter;
   run.results_only = v("chkMSResultsOnly");
-  run.omit_long_triples = v("chkMSOmitLongTriple");
+  run.omit_long_triples =
+      kind == K::kTableScores ? v("chkTSOmitLongTriples") : v("chkMSOmitLongTriple");
+  run.hand_records = v("chkTRHandRecords");
+  run.ns_order = v("chkTRNSOrder");
+  run.suit_order = v("chkTRSuitOrder");
+  run.low_board = cboLowBoard_index;  // "All" is 0
+  run.high_board = cboHighBoard_index + 1;
+  run.collated = v("chkCKCollated");
+  run.expanded = v("chkCKExpanded");
+  run.exclude_leaders = v("chkCKExcRanks");
+  run.team_order = v("chkCKTeamOrder");
+  run.condensed = v("chkASCondensed");
+  run.team_names_only = v("chkASTeamOnly");
+  run.teams_list = v("chkSLTeamsList");
   return run;
 }
 
@@ -265,6 +288,8 @@ void ReportsScreen::cmdReturn_Click() {
   memory.target = target;
   memory.round = cboRound_index;
   memory.section = cboSection_index;
+  memory.low_board = cboLowBoard_index;
+  memory.high_board = cboHighBoard_index;
   memory.ximp_pairs = chkXImps;
   memory.values.clear();
   for (const auto& o : options) memory.values.push_back(o.value);

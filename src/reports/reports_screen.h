@@ -29,6 +29,8 @@ struct ReportsScreenMemory {
   std::vector<bool> values;
   int round = 0;
   int section = 0;
+  int low_board = 0;
+  int high_board = kMaxBoards - 1;
   bool ximp_pairs = false;
 };
 
@@ -57,6 +59,10 @@ class ReportsScreen {
   std::string txtNote, txtFilter, txtPlayer;
   std::vector<std::string> cboRound, cboSession, cboSection, cboTeam;
   int cboRound_index = 0, cboSession_index = 0, cboSection_index = 0, cboTeam_index = 0;
+  // The travellers' board range: "From Board" ("All", 1..64) and "To Board" (1..64).
+  std::vector<std::string> cboLowBoard, cboHighBoard;
+  int cboLowBoard_index = 0, cboHighBoard_index = kMaxBoards - 1;
+  bool boards_visible = false;
   bool session_visible = false;
   PrintTo target = PrintTo::kNotepad;
   bool optDataGrid_visible = false;

@@ -29,8 +29,23 @@ struct KnownFile {
   std::vector<Bytes> slots = std::vector<Bytes>(kMaxSlots + 1);
 };
 
+// The journal is emptied once a save would take it past this size.
+constexpr size_t kJournalLimit = 8u << 20;
+
+// Where this workspace's saves stand in the journal.
+struct JournalState {
+  std::string path;  // empty: not read yet
+  bool has_header = false;
+  bool broken = false;  // a save failed after its commit
+  uint64_t generation = 0;
+  uint64_t end = 0;  // where the next block goes
+  std::array<bool, kDataFileCount> unsynced{};
+};
+
 struct DataFileState {
   std::array<KnownFile, kDataFileCount> known;
+  JournalState journal;
+  size_t journal_limit = kJournalLimit;
   std::function<void(const SaveStep&)> hook;
 };
 
@@ -109,6 +124,9 @@ class FileHandle {
   void Sync() const {
     if (::fsync(fd_) != 0) ThrowFileError("Cannot write", path_);
   }
+  void DataSync() const {
+    if (::fdatasync(fd_) != 0) ThrowFileError("Cannot write", path_);
+  }
   void Close() {
     int fd = fd_;
     fd_ = -1;
@@ -179,8 +197,16 @@ bool InImage(const Workspace& ws, DataFile file, int slot) {
 }
 
 // ---- Journal ----
-// "STJ1", u32 count, count x (u8 file, u16 slot, u32 length, bytes), u64 FNV-1a of all before,
-// "STJE". Anything else (a torn write) is incomplete.
+// A write-ahead log beside the events file. A save appends one block and syncs the journal; that
+// is the commit. The records are then written to the data files without a sync: after a crash the
+// journal's blocks are replayed. When the journal is full (and at start-up) the data files are
+// synced and the journal emptied by giving its header a new generation, so old blocks no longer
+// count. The file keeps its size, so its syncs stay cheap.
+//
+// Header (32 bytes): "STJ2", u64 generation, u64 FNV-1a of the 12 bytes before, zeros.
+// Block: "STJB", u64 generation, u32 count, count x (u8 file, u16 slot, u32 length, bytes),
+// u64 FNV-1a of all before in the block, "STJE". Blocks follow the header back to back; the first
+// one that is torn or of another generation ends the journal.
 
 struct PendingWrite {
   DataFile file;
@@ -188,8 +214,11 @@ struct PendingWrite {
   Bytes bytes;
 };
 
-constexpr char kJournalHead[4] = {'S', 'T', 'J', '1'};
-constexpr char kJournalTail[4] = {'S', 'T', 'J', 'E'};
+constexpr char kHeaderMagic[4] = {'S', 'T', 'J', '2'};
+constexpr char kBlockMagic[4] = {'S', 'T', 'J', 'B'};
+constexpr char kBlockTail[4] = {'S', 'T', 'J', 'E'};
+constexpr uint64_t kHeaderSize = 32;
+constexpr size_t kBlockHead = 4 + 8 + 4;
 
 uint64_t Fnv1a(const uint8_t* p, size_t n) {
   uint64_t h = 1469598103934665603ULL;
@@ -210,8 +239,23 @@ uint64_t GetLe(const uint8_t* p, int bytes) {
   return v;
 }
 
-Bytes EncodeJournal(const std::vector<PendingWrite>& writes) {
-  Bytes out(kJournalHead, kJournalHead + 4);
+Bytes EncodeHeader(uint64_t generation) {
+  Bytes out(kHeaderMagic, kHeaderMagic + 4);
+  PutLe(out, generation, 8);
+  PutLe(out, Fnv1a(out.data(), out.size()), 8);
+  out.resize(kHeaderSize, 0);
+  return out;
+}
+
+std::optional<uint64_t> DecodeHeader(const uint8_t* p, size_t n) {
+  if (n < kHeaderSize || std::memcmp(p, kHeaderMagic, 4) != 0) return std::nullopt;
+  if (GetLe(p + 12, 8) != Fnv1a(p, 12)) return std::nullopt;
+  return GetLe(p + 4, 8);
+}
+
+Bytes EncodeBlock(uint64_t generation, const std::vector<PendingWrite>& writes) {
+  Bytes out(kBlockMagic, kBlockMagic + 4);
+  PutLe(out, generation, 8);
   PutLe(out, writes.size(), 4);
   for (const auto& w : writes) {
     PutLe(out, static_cast<uint64_t>(w.file), 1);
@@ -220,36 +264,43 @@ Bytes EncodeJournal(const std::vector<PendingWrite>& writes) {
     out.insert(out.end(), w.bytes.begin(), w.bytes.end());
   }
   PutLe(out, Fnv1a(out.data(), out.size()), 8);
-  out.insert(out.end(), kJournalTail, kJournalTail + 4);
+  out.insert(out.end(), kBlockTail, kBlockTail + 4);
   return out;
 }
 
-std::optional<std::vector<PendingWrite>> DecodeJournal(const Bytes& in) {
-  if (in.size() < 4 + 4 + 8 + 4) return std::nullopt;
-  if (std::memcmp(in.data(), kJournalHead, 4) != 0) return std::nullopt;
-  if (std::memcmp(in.data() + in.size() - 4, kJournalTail, 4) != 0) return std::nullopt;
-  size_t body = in.size() - 12;
-  if (GetLe(in.data() + body, 8) != Fnv1a(in.data(), body)) return std::nullopt;
-  size_t pos = 4;
-  uint64_t count = GetLe(in.data() + pos, 4);
-  pos += 4;
-  std::vector<PendingWrite> writes;
+bool BlockStartsAt(const uint8_t* p, size_t n, uint64_t generation) {
+  return n >= kBlockHead && std::memcmp(p, kBlockMagic, 4) == 0 && GetLe(p + 4, 8) == generation;
+}
+
+// Decodes the block at in[pos]; returns its length, or 0 when there is no complete block of this
+// generation there.
+size_t DecodeBlock(const Bytes& in, size_t pos, uint64_t generation,
+                   std::vector<PendingWrite>& writes) {
+  const size_t start = pos;
+  if (!BlockStartsAt(in.data() + pos, in.size() - pos, generation)) return 0;
+  uint64_t count = GetLe(in.data() + pos + 12, 4);
+  pos += kBlockHead;
+  std::vector<PendingWrite> found;
   for (uint64_t i = 0; i < count; ++i) {
-    if (pos + 7 > body) return std::nullopt;
+    if (in.size() - pos < 7) return 0;
     int file = static_cast<int>(in[pos]);
     int slot = static_cast<int>(GetLe(in.data() + pos + 1, 2));
     size_t len = static_cast<size_t>(GetLe(in.data() + pos + 3, 4));
     pos += 7;
-    if (file < 0 || file >= kDataFileCount || slot < 1 || slot > kMaxSlots) return std::nullopt;
+    if (file < 0 || file >= kDataFileCount || slot < 1 || slot > kMaxSlots) return 0;
     auto df = static_cast<DataFile>(file);
-    if (len != DataRecordLength(df) || pos + len > body) return std::nullopt;
-    writes.push_back(
+    if (len != DataRecordLength(df) || in.size() - pos < len) return 0;
+    found.push_back(
         {df, slot,
          Bytes(in.begin() + static_cast<long>(pos), in.begin() + static_cast<long>(pos + len))});
     pos += len;
   }
-  if (pos != body) return std::nullopt;
-  return writes;
+  if (in.size() - pos < 12) return 0;
+  if (GetLe(in.data() + pos, 8) != Fnv1a(in.data() + start, pos - start)) return 0;
+  if (std::memcmp(in.data() + pos + 8, kBlockTail, 4) != 0) return 0;
+  pos += 12;
+  for (auto& w : found) writes.push_back(std::move(w));
+  return pos - start;
 }
 
 void Step(Workspace& ws, const SaveStep& step) {
@@ -269,9 +320,10 @@ void WriteInHalves(Workspace& ws, const FileHandle& f, uint64_t offset, const By
   f.WriteAt(offset + half, buf.data() + half, buf.size() - half);
 }
 
-// Writes the records to their files, one open per run of records of the same file, each file
-// synced before it is closed.
+// Writes the records to their files, one open per run of records of the same file. Not synced:
+// the journal holds them until the next checkpoint.
 void ApplyWrites(Workspace& ws, const std::vector<PendingWrite>& writes, bool report_steps) {
+  auto& journal = State(ws).journal;
   size_t i = 0;
   while (i < writes.size()) {
     DataFile file = writes[i].file;
@@ -285,31 +337,125 @@ void ApplyWrites(Workspace& ws, const std::vector<PendingWrite>& writes, bool re
         f.WriteAt(RecordOffset(file, w.slot), w.bytes.data(), w.bytes.size());
       }
     }
-    f.Sync();
+    journal.unsynced[static_cast<size_t>(file)] = true;
     f.Close();
   }
 }
 
-void RemoveJournal(const std::string& path) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowFileError("Cannot delete", path);
-  SyncFolderOf(path);
+// Makes every data file written since the last checkpoint durable, then empties the journal by
+// starting a new generation.
+void Checkpoint(Workspace& ws, const FileHandle& jf) {
+  auto& journal = State(ws).journal;
+  bool any = false;
+  for (DataFile file : kAllDataFiles) {
+    auto& unsynced = journal.unsynced[static_cast<size_t>(file)];
+    if (!unsynced) continue;
+    FileHandle f(DataFilePath(ws, file), O_WRONLY | O_CREAT);
+    f.Sync();
+    f.Close();
+    unsynced = false;
+    any = true;
+  }
+  if (any) SyncFolderOf(DataFilePath(ws, DataFile::kEvents));
+  Step(ws, {SaveStep::Kind::kCheckpoint});
+  ++journal.generation;
+  jf.WriteAt(0, EncodeHeader(journal.generation).data(), kHeaderSize);
+  jf.DataSync();
+  journal.end = kHeaderSize;
 }
 
-// The atomic save: journal written and synced, records applied and synced, journal removed.
+// Replays whatever the journal holds, makes the data files durable and empties the journal.
+void RecoverJournal(Workspace& ws) {
+  auto& journal = State(ws).journal;
+  const std::string path = JournalPath(ws);
+  journal = JournalState{};
+  journal.path = path;
+  auto f = FileHandle::OpenForRead(path);
+  if (!f) {
+    journal.has_header = false;
+    return;
+  }
+  Bytes bytes(static_cast<size_t>(f->Size()));
+  bytes.resize(f->ReadAt(0, bytes.data(), bytes.size()));
+  f.reset();
+  std::optional<uint64_t> generation = DecodeHeader(bytes.data(), bytes.size());
+  std::vector<PendingWrite> writes;
+  if (generation) {
+    size_t pos = kHeaderSize;
+    while (size_t len = DecodeBlock(bytes, pos, *generation, writes)) pos += len;
+    journal.generation = *generation;
+  } else {
+    // A torn header or an older journal format: nothing in it can be trusted.
+    journal.generation = Fnv1a(bytes.data(), bytes.size());
+  }
+  journal.has_header = true;
+  if (generation && writes.empty()) {
+    journal.end = kHeaderSize;
+    return;
+  }
+  if (!writes.empty()) {
+    ApplyWrites(ws, writes, false);
+    ForgetKnownRecords(ws);
+  }
+  FileHandle jf(path, O_WRONLY);
+  Checkpoint(ws, jf);
+}
+
+// Makes sure the journal is as this workspace last left it; otherwise (first save here, a save
+// that failed half-way, another program's save) recovers it first.
+void PrepareJournal(Workspace& ws) {
+  auto& journal = State(ws).journal;
+  if (journal.path != JournalPath(ws) || journal.broken) {
+    RecoverJournal(ws);
+    return;
+  }
+  if (!journal.has_header) return;
+  auto f = FileHandle::OpenForRead(journal.path);
+  if (!f) {
+    journal.has_header = false;
+    return;
+  }
+  uint8_t head[kHeaderSize];
+  uint8_t next[kBlockHead];
+  size_t got = f->ReadAt(0, head, kHeaderSize);
+  std::optional<uint64_t> generation = DecodeHeader(head, got);
+  size_t next_got = f->ReadAt(journal.end, next, kBlockHead);
+  if (generation != journal.generation || BlockStartsAt(next, next_got, journal.generation)) {
+    f.reset();
+    RecoverJournal(ws);
+  }
+}
+
+// The atomic save: the block appended to the journal and synced, then the records written.
+// PrepareJournal comes first, before the records are compared with what the files hold.
 void WriteRecords(Workspace& ws, std::vector<PendingWrite> writes) {
   if (writes.empty()) return;
-  const std::string journal = JournalPath(ws);
+  auto& journal = State(ws).journal;
+  const std::string& path = journal.path;
   {
-    Bytes bytes = EncodeJournal(writes);
-    FileHandle f(journal, O_WRONLY | O_CREAT | O_TRUNC);
-    WriteInHalves(ws, f, 0, bytes, {SaveStep::Kind::kJournal});
-    f.Sync();
-    f.Close();
-    SyncFolderOf(journal);
+    FileHandle jf(path, O_WRONLY | O_CREAT);
+    if (!journal.has_header) {
+      ++journal.generation;
+      jf.WriteAt(0, EncodeHeader(journal.generation).data(), kHeaderSize);
+      jf.DataSync();
+      SyncFolderOf(path);
+      journal.has_header = true;
+      journal.end = kHeaderSize;
+    }
+    Bytes block = EncodeBlock(journal.generation, writes);
+    if (journal.end > kHeaderSize && journal.end + block.size() > State(ws).journal_limit) {
+      Checkpoint(ws, jf);
+      block = EncodeBlock(journal.generation, writes);  // of the new generation
+    }
+    WriteInHalves(ws, jf, journal.end, block, {SaveStep::Kind::kJournal});
+    jf.DataSync();
+    jf.Close();
+    journal.end += block.size();
   }
+  // Committed: from here a failure leaves the journal to be replayed before the next save.
+  journal.broken = true;
   ApplyWrites(ws, writes, true);
-  Step(ws, {SaveStep::Kind::kRemoveJournal});
-  RemoveJournal(journal);
+  journal.broken = false;
   for (auto& w : writes) *Known(ws, w.file, w.slot) = std::move(w.bytes);
 }
 
@@ -400,7 +546,7 @@ void ScanEvents(Workspace& ws, int max_records,
 }
 
 void SaveSlots(Workspace& ws, const std::vector<int>& slots, const std::vector<DataFile>& files) {
-  RecoverInterruptedSave(ws);
+  PrepareJournal(ws);
   std::vector<int> unique;
   for (int s : slots) {
     if (s >= 1 && s <= kMaxSlots && std::find(unique.begin(), unique.end(), s) == unique.end()) {
@@ -420,23 +566,23 @@ void SaveSlots(Workspace& ws, const std::vector<int>& slots, const std::vector<D
 }
 
 void SaveEventRecord(Workspace& ws, int slot, const EventRecord& rec) {
-  RecoverInterruptedSave(ws);
+  PrepareJournal(ws);
   Bytes bytes = EncodeRecord(rec, kEventRecordLength);
   if (*Known(ws, DataFile::kEvents, slot) == bytes) return;
   WriteRecords(ws, {{DataFile::kEvents, slot, std::move(bytes)}});
 }
 
-void RecoverInterruptedSave(Workspace& ws) {
-  const std::string path = JournalPath(ws);
-  auto f = FileHandle::OpenForRead(path);
-  if (!f) return;
-  Bytes bytes(static_cast<size_t>(f->Size()));
-  bytes.resize(f->ReadAt(0, bytes.data(), bytes.size()));
-  f.reset();
-  if (auto writes = DecodeJournal(bytes)) ApplyWrites(ws, *writes, false);
-  RemoveJournal(path);
-  ForgetKnownRecords(ws);
+void RecoverInterruptedSave(Workspace& ws) { RecoverJournal(ws); }
+
+void FlushSaves(Workspace& ws) {
+  PrepareJournal(ws);
+  auto& journal = State(ws).journal;
+  if (!journal.has_header || journal.end == kHeaderSize) return;
+  FileHandle jf(journal.path, O_WRONLY);
+  Checkpoint(ws, jf);
 }
+
+void SetJournalLimit(Workspace& ws, size_t bytes) { State(ws).journal_limit = bytes; }
 
 void ForgetKnownRecords(Workspace& ws) {
   for (auto& k : State(ws).known) {

@@ -1,7 +1,8 @@
 // The four random-access data files (events, boards, contracts, names): record n of each belongs
 // to event slot n. A file is opened for one operation and closed at once. A save goes through a
-// journal beside the events file so that it is atomic across the four files, and writes only the
-// records whose bytes differ from what was last read from or written to that slot.
+// journal beside the events file so that it is atomic across the four files and durable once the
+// journal is synced, and writes only the records whose bytes differ from what was last read from or
+// written to that slot.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,7 @@ inline constexpr DataFile kAllDataFiles[kDataFileCount] = {DataFile::kEvents, Da
 
 const std::string& DataFilePath(const Workspace& ws, DataFile file);
 size_t DataRecordLength(DataFile file);
-// The journal of an unfinished save: the events file's path + ".journal".
+// The journal of the saves not yet synced to the data files: the events file's path + ".journal".
 std::string JournalPath(const Workspace& ws);
 
 // Reads the records of `slots` of one file into the in-memory image with one open. A record past
@@ -46,9 +47,15 @@ void SaveSlots(Workspace& ws, const std::vector<int>& slots,
 // Writes one events record given as a value (not from the image) in an atomic save.
 void SaveEventRecord(Workspace& ws, int slot, const EventRecord& rec);
 
-// Completes a save that a crash interrupted: a complete journal is replayed, an incomplete one
-// dropped. Called at start-up once the data-file paths are known, and before every save.
+// Completes the saves that a crash may have cut short: the journal's complete blocks are replayed,
+// a torn one dropped, and the data files synced. Called at start-up once the data-file paths are
+// known; a save also recovers first when the journal is not as this workspace left it.
 void RecoverInterruptedSave(Workspace& ws);
+
+// Makes every save so far durable in the data files themselves and empties the journal. Call
+// before anything copies, replaces or rewrites the data files outside SaveSlots (backup, restore,
+// compress, change of data folder).
+void FlushSaves(Workspace& ws);
 
 // Forgets what is known of the files' contents, so the next save writes every record. Call after
 // anything else rewrote the data files (restore, import, change of data files).
@@ -56,7 +63,7 @@ void ForgetKnownRecords(Workspace& ws);
 
 // One step of a save, as reported to the fault hook.
 struct SaveStep {
-  enum class Kind { kJournal, kApply, kRemoveJournal } kind;
+  enum class Kind { kJournal, kApply, kCheckpoint } kind;
   DataFile file = DataFile::kEvents;  // kApply
   int slot = 0;                       // kApply
   int part = 0;                       // writes are made in two halves: 0 then 1
@@ -64,5 +71,7 @@ struct SaveStep {
 // Test hook called before every write step of a save; it may throw to stop the save there, as a
 // crash would. An empty function removes it.
 void SetSaveFaultHook(Workspace& ws, std::function<void(const SaveStep&)> hook);
+// Test hook: the journal size past which a save first empties it (8 MB by default).
+void SetJournalLimit(Workspace& ws, size_t bytes);
 
 }  // namespace swiss

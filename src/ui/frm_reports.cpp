@@ -93,8 +93,13 @@ FrmReports::FrmReports(Shell& shell)
   txtFilter_ = Named(new QLineEdit, "txtFilter");
   lblTeam_ = new QLabel("Team");
   cboTeam_ = Named(new QComboBox, "cboTeam");
+  lblLowBoard_ = new QLabel("From Board");
+  cboLowBoard_ = Named(new QComboBox, "cboLowBoard");
+  lblHighBoard_ = new QLabel("To Board");
+  cboHighBoard_ = Named(new QComboBox, "cboHighBoard");
   for (QWidget* w : std::initializer_list<QWidget*>{lblNote_, txtNote_, lblFilter_, txtFilter_,
-                                                    lblTeam_, cboTeam_}) {
+                                                    lblTeam_, cboTeam_, lblLowBoard_, cboLowBoard_,
+                                                    lblHighBoard_, cboHighBoard_}) {
     optLayout->addWidget(w);
   }
   middle->addWidget(options);
@@ -177,6 +182,8 @@ void FrmReports::Collect() {
   model_.cboRound_index = std::max(0, cboRound_->currentIndex());
   model_.cboSession_index = std::max(0, cboSession_->currentIndex());
   model_.cboSection_index = std::max(0, cboSection_->currentIndex());
+  model_.cboLowBoard_index = std::max(0, cboLowBoard_->currentIndex());
+  model_.cboHighBoard_index = std::max(0, cboHighBoard_->currentIndex());
   for (const auto& [target, opt] : targets_) {
     if (opt->isChecked()) model_.target = target;
   }
@@ -205,6 +212,12 @@ void FrmReports::Refresh() {
   Fill(cboRound_, model_.cboRound, model_.cboRound_index);
   Fill(cboSession_, model_.cboSession, model_.cboSession_index);
   Fill(cboSection_, model_.cboSection, model_.cboSection_index);
+  Fill(cboLowBoard_, model_.cboLowBoard, model_.cboLowBoard_index);
+  Fill(cboHighBoard_, model_.cboHighBoard, model_.cboHighBoard_index);
+  for (QWidget* w : {static_cast<QWidget*>(lblLowBoard_), static_cast<QWidget*>(cboLowBoard_),
+                     static_cast<QWidget*>(lblHighBoard_), static_cast<QWidget*>(cboHighBoard_)}) {
+    w->setVisible(model_.boards_visible);
+  }
   InSession_->setVisible(model_.session_visible);
   for (int r = 0; r < static_cast<int>(model_.msfInfo.size()); ++r) {
     const auto& [label, value] = model_.msfInfo[static_cast<size_t>(r)];

@@ -45,8 +45,8 @@ class FrmReports : public MainScreen {
   std::vector<QCheckBox*> checks_;
   std::map<PrintTo, QRadioButton*> targets_;
   QLineEdit *txtNote_, *txtFilter_, *txtPlayer_;
-  QLabel *lblNote_, *lblFilter_, *lblTeam_;
-  QComboBox *cboTeam_, *cboRound_, *cboSession_, *cboSection_;
+  QLabel *lblNote_, *lblFilter_, *lblTeam_, *lblLowBoard_, *lblHighBoard_;
+  QComboBox *cboTeam_, *cboRound_, *cboSession_, *cboSection_, *cboLowBoard_, *cboHighBoard_;
   QGroupBox* InSession_;
   QCheckBox* chkXImps_;
   QTableWidget* msfInfo_;

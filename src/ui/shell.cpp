@@ -10,6 +10,7 @@
 #include "ui/hosted_screen.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_main_menu.h"
+#include "ui/frm_match_results.h"
 #include "ui/frm_reports.h"
 #include "ui/frm_scores.h"
 
@@ -39,6 +40,8 @@ MainScreen* CreateScreen(Shell& shell, ScreenId id) {
       return HostedScreen::Create<FrmProps>(shell, id);
     case ScreenId::kEnterScores:
       return new FrmScores(shell);
+    case ScreenId::kMatchResults:
+      return new FrmMatchResults(shell);
     case ScreenId::kReports:
       return new FrmReports(shell);
     default:

@@ -253,7 +253,7 @@ TEST_F(ScreenTest, RememberedTicksOutliveTheScreenButTheTop3FixDoesNot) {
   EXPECT_TRUE(again.chkDanish);
 }
 
-TEST_F(ScreenTest, ReportButtonsSayTheyAreNotAvailableYet) {
+TEST_F(ScreenTest, ReportButtonsRefuseBeforeTheFirstDraw) {
   Build({.tables = {3}});
   Load();
   screen.cmdShowAllAssigns_Click();
@@ -261,7 +261,8 @@ TEST_F(ScreenTest, ReportButtonsSayTheyAreNotAvailableYet) {
   screen.cmdShowRanks_Click();
   EXPECT_EQ(ui.LastMessage(), "Pls set Round number");
   screen.cmdShowAssigns_Click();
-  EXPECT_EQ(ui.LastMessage(), "Show Current Assigns is not available yet");
+  EXPECT_EQ(ui.LastMessage(), "No assignments yet made");
+  EXPECT_TRUE(ui.opened().empty());
 }
 
 }  // namespace

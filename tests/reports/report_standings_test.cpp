@@ -129,6 +129,24 @@ TEST_F(StandingsTest, MatchScoresResultsForm) {
   ExpectGolden(rq.path, "matchscores_results.txt");
 }
 
+// Captains' IMPs and the VPs they gave: the two figures stay apart in the text.
+TEST_F(StandingsTest, MatchScoresResultsFormWithImpEntry) {
+  ev_.event().control().ResultsMode = 1;
+  EventRecord& p = ev_.event().primary();
+  EventRecord& m = ev_.event().mirror();
+  p.MatchIMPs(1, 1) = 15;
+  p.MatchScoreX100(1, 1) = 1500;
+  m.MatchScoreX100(1, 1) = 500;
+  MatchScoresRequest rq;
+  rq.path = Path("MatchScores1.txt");
+  rq.round = 1;
+  rq.results_only = true;
+  ASSERT_TRUE(ReportMatchScores(ws(), rq));
+  std::string text = ReadText(rq.path);
+  EXPECT_NE(text.find("      Imps VP Score"), std::string::npos) << text;
+  EXPECT_NE(text.find("    15 15 -  5"), std::string::npos) << text;
+}
+
 TEST_F(StandingsTest, History) {
   std::string path = Path("History1.txt");
   ASSERT_TRUE(ReportHistory(ws(), path, kFormatText, 0));

@@ -54,7 +54,6 @@ TEST(DataFiles, WritingPastTheEndExtendsTheFileAndTheGapReadsFree) {
   ASSERT_TRUE(ReadEventRecord(ws, 5, rec));
   EXPECT_EQ(rec.EventName.Get(), "Fifth");
   EXPECT_FALSE(ReadEventRecord(ws, 6, rec));
-  EXPECT_FALSE(std::filesystem::exists(JournalPath(ws)));
 }
 
 TEST(DataFiles, SaveWritesOnlyChangedRecordsAndLeavesTheBytesOfAFullRewrite) {
@@ -141,8 +140,7 @@ TEST(DataFiles, SaveStoppedAtAnyWriteStepLeavesEachEventWhollyOldOrWhollyNew) {
     } catch (const SimulatedCrash&) {
     }
     if (!crashed) {
-      EXPECT_FALSE(std::filesystem::exists(JournalPath(ws)));
-      EXPECT_GT(crash_at, 20);  // 12 records in halves, the journal in halves, its removal
+      EXPECT_GT(crash_at, 20);  // 12 records in halves, the journal block in halves
     }
 
     // Restart: a fresh workspace on the same files.
@@ -152,7 +150,6 @@ TEST(DataFiles, SaveStoppedAtAnyWriteStepLeavesEachEventWhollyOldOrWhollyNew) {
     Workspace restarted(ui, settings, clock);
     restarted.startup = ws.startup;
     RecoverInterruptedSave(restarted);
-    EXPECT_FALSE(std::filesystem::exists(JournalPath(restarted)));
 
     int old_count = 0, new_count = 0;
     for (DataFile f : kAllDataFiles) {
@@ -174,18 +171,138 @@ TEST(DataFiles, SaveStoppedAtAnyWriteStepLeavesEachEventWhollyOldOrWhollyNew) {
   }
 }
 
+Workspace& Restart(testing::TestWorkspace& from, std::unique_ptr<Workspace>& holder, ScriptedUi& ui,
+                   SettingsStore& settings, FixedClock& clock) {
+  holder = std::make_unique<Workspace>(ui, settings, clock);
+  holder->startup = from.ws().startup;
+  RecoverInterruptedSave(*holder);
+  return *holder;
+}
+
 TEST(DataFiles, AJournalThatIsNotCompleteIsDroppedAndTheFilesLeftAlone) {
   TestWorkspace tw;
   auto& ws = tw.ws();
-  testing::MakeComponent(ws);
+  int slot = testing::MakeComponent(ws);
   const std::string before = FileBytes(ws.startup.EventsFilePath);
   {
     std::ofstream j(JournalPath(ws), std::ios::binary);
-    j << "STJ1 torn";
+    j << "STJ2 torn";
   }
   RecoverInterruptedSave(ws);
-  EXPECT_FALSE(std::filesystem::exists(JournalPath(ws)));
   EXPECT_EQ(FileBytes(ws.startup.EventsFilePath), before);
+
+  // The journal is usable again afterwards.
+  ws.image.Event(slot).EventName = "After the tear";
+  SaveSlots(ws, {slot});
+  ScriptedUi ui;
+  auto settings = SettingsStore::InMemory();
+  FixedClock clock{DateTime{}};
+  std::unique_ptr<Workspace> holder;
+  Workspace& restarted = Restart(tw, holder, ui, settings, clock);
+  EventRecord rec;
+  ASSERT_TRUE(ReadEventRecord(restarted, slot, rec));
+  EXPECT_EQ(rec.EventName.Get(), "After the tear");
+}
+
+// A save is durable once its journal block is synced: record writes that never reached the disk
+// (here: undone by hand) come back from the journal at the next start.
+TEST(DataFiles, RecordWritesLostInACrashAreReplayedFromTheJournal) {
+  TestWorkspace tw;
+  auto& ws = tw.ws();
+  int slot = testing::MakeComponent(ws, {.name = "Before"});
+  FlushSaves(ws);
+  const std::string synced = FileBytes(ws.startup.EventsFilePath);
+
+  ws.image.Event(slot).EventName = "First change";
+  SaveSlots(ws, {slot});
+  ws.image.Event(slot).EventName = "Second change";
+  SaveSlots(ws, {slot});
+  {
+    std::ofstream lost(ws.startup.EventsFilePath, std::ios::binary | std::ios::trunc);
+    lost << synced;
+  }
+
+  ScriptedUi ui;
+  auto settings = SettingsStore::InMemory();
+  FixedClock clock{DateTime{}};
+  std::unique_ptr<Workspace> holder;
+  Workspace& restarted = Restart(tw, holder, ui, settings, clock);
+  EventRecord rec;
+  ASSERT_TRUE(ReadEventRecord(restarted, slot, rec));
+  EXPECT_EQ(rec.EventName.Get(), "Second change");
+
+  // Flushed saves leave nothing to replay: a later loss of the same kind stays lost.
+  FlushSaves(restarted);
+  const std::string flushed = FileBytes(ws.startup.EventsFilePath);
+  {
+    std::ofstream lost(ws.startup.EventsFilePath, std::ios::binary | std::ios::trunc);
+    lost << synced;
+  }
+  std::unique_ptr<Workspace> again;
+  Workspace& third = Restart(tw, again, ui, settings, clock);
+  ASSERT_TRUE(ReadEventRecord(third, slot, rec));
+  EXPECT_EQ(rec.EventName.Get(), "Before");
+  EXPECT_NE(flushed, synced);
+}
+
+// With a journal too small for two saves, the second save empties it first; a crash at any step
+// of that save, the emptying included, leaves the first save or the second, never a mixture.
+TEST(DataFiles, SaveThatEmptiesAFullJournalCanStopAnywhere) {
+  TestWorkspace original;
+  int a = testing::MakeComponent(original.ws());
+  int b = testing::MakeComponent(original.ws());
+  FlushSaves(original.ws());
+
+  bool crashed = true;
+  for (int crash_at = 0; crashed; ++crash_at) {
+    SCOPED_TRACE(crash_at);
+    TestWorkspace tw;
+    auto& ws = tw.ws();
+    for (DataFile f : kAllDataFiles) {
+      std::filesystem::copy_file(DataFilePath(original.ws(), f), DataFilePath(ws, f),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    SetJournalLimit(ws, 3 * kEventRecordLength);
+    ASSERT_TRUE(LoadEvent(ws, a));
+    ASSERT_TRUE(LoadEvent(ws, b));
+    for (int s : {a, b}) ws.image.Event(s).EventName = "First";
+    SaveSlots(ws, {a, b});
+    for (int s : {a, b}) ws.image.Event(s).EventName = "Second";
+
+    int step = 0;
+    crashed = false;
+    std::vector<SaveStep::Kind> kinds;
+    SetSaveFaultHook(ws, [&](const SaveStep& s) {
+      kinds.push_back(s.kind);
+      if (step++ == crash_at) {
+        crashed = true;
+        throw SimulatedCrash{};
+      }
+    });
+    try {
+      SaveSlots(ws, {a, b});
+    } catch (const SimulatedCrash&) {
+    }
+    if (!crashed) {
+      EXPECT_EQ(kinds.front(), SaveStep::Kind::kCheckpoint);
+    }
+
+    ScriptedUi ui;
+    auto settings = SettingsStore::InMemory();
+    FixedClock clock{DateTime{}};
+    std::unique_ptr<Workspace> holder;
+    Workspace& restarted = Restart(tw, holder, ui, settings, clock);
+    EventRecord ra, rb;
+    ASSERT_TRUE(ReadEventRecord(restarted, a, ra));
+    ASSERT_TRUE(ReadEventRecord(restarted, b, rb));
+    EXPECT_EQ(ra.EventName.Get(), rb.EventName.Get());
+    EXPECT_TRUE(ra.EventName.Get() == "First" || ra.EventName.Get() == "Second")
+        << ra.EventName.Get();
+    if (!crashed) {
+      EXPECT_EQ(ra.EventName.Get(), "Second");
+    }
+    ASSERT_LT(crash_at, 20);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+#include "reports/collect_chart_report.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/error.h"
+#include "reports/ranking_tables.h"
+#include "reports/report_files.h"
+#include "reports/report_frame.h"
+#include "reports/report_text.h"
+#include "reports/room_support.h"
+#include "reports/score_cell.h"
+#include "reports/team_round_info.h"
+#include "reports/totals.h"
+
+namespace swiss {
+
+namespace {
+
+constexpr const char* kForm = "frmReports";
+
+// A match score as entered (x 100 in the records), blank when none.
+std::string Entered(int16_t x100) {
+  return x100 == kNoMatchScore ? std::string() : Figure(x100 / 100.0);
+}
+
+// The table of a round: global table number, the two teams and, from the records of the
+// primary, the two entered scores.
+struct ChartTable {
+  int number = 0;
+  int home = 0, away = 0;
+  int16_t home_score = kNoMatchScore, away_score = kNoMatchScore;
+};
+
+std::vector<ChartTable> Tables(Workspace& ws, int r) {
+  std::vector<ChartTable> list;
+  if (r < 1 || r > kMaxRounds) return list;
+  for (int position : SectionPositions(ws, 0)) {
+    const EventRecord& p = ws.image.Event(ComponentAt(ws, position));
+    const EventRecord& m = ws.image.Event(ComponentAt(ws, position + 1));
+    if (r < p.FirstRound || r > p.LastRound) continue;
+    for (int t = 1; t <= p.TeamSlots && t <= kMaxTables; ++t) {
+      int h = p.Assigns(t, r, 1), a = p.Assigns(t, r, 2);
+      if (h == 0 && a == 0) continue;
+      list.push_back({t + p.FirstTable - 1, h, a, p.MatchScoreX100(t, r), m.MatchScoreX100(t, r)});
+    }
+  }
+  return list;
+}
+
+}  // namespace
+
+void PrintCollectChart(Workspace& ws, ReportWriter& out, int r, bool line_print) {
+  const EventRecord& ev = ws.Current();
+  if (r < 1 || r > ev.LastAssignedRound || r > kMaxRounds) return;
+  std::vector<ChartTable> now = Tables(ws, r);
+  if (now.empty()) return;  // the round lies outside the sections listed
+  std::vector<ChartTable> next =
+      r + 1 <= ev.LastAssignedRound ? Tables(ws, r + 1) : std::vector<ChartTable>{};
+  RankingTables& rt = ws.Module<RankingTables>();
+  GetTotals(ws, 1, r, false, true);
+  // The totals before this round's match, and after it for the next round's teams.
+  auto total = [&](int team, int through) -> std::string {
+    if (team < 1 || team > kMaxTeams) return {};
+    return Figure((through > 0 ? rt.CumulativeVPs(through, team) : 0.0f) + rt.TeamAdjust(team));
+  };
+  ReportStyle style = GetReportStyle(ws);
+  OpenHTMLTable(ws, out, false);
+  out.RowStart(style.table_colour);
+  if (out.html()) {
+    out.Write("<TH COLSPAN=8>Round " + std::to_string(r) + " Match Results</TH>");
+    out.Write("<TH COLSPAN=5>Round " + std::to_string(r + 1) + " Assigns</TH>");
+  } else {
+    out.Cell(Left("Round " + std::to_string(r) + " Match Results", 52));
+    out.Cell("Round " + std::to_string(r + 1) + " Assigns");
+  }
+  out.RowEnd();
+  out.RowStart(style.table_colour);
+  for (const char* t : {" Table", "  TeamH", "  TeamA", "  CurrH", "  CurrA", "  VPsH", "  VPsA",
+                        "----", " Table", "  TeamH", "  TeamA", "  NextH", "  NextA"}) {
+    out.TitleCell(t);
+  }
+  out.RowEnd();
+  size_t rows = std::max(now.size(), next.size());
+  for (size_t i = 0; i < rows; ++i) {
+    out.RowStart(style.row_colour);
+    if (i < now.size()) {
+      const ChartTable& c = now[i];
+      out.Cell(Right(c.number, 6));
+      out.Cell(Right(c.home, 7));
+      out.Cell(Right(c.away, 7));
+      out.Cell(Right(total(c.home, r - 1), 7));
+      out.Cell(Right(total(c.away, r - 1), 7));
+      out.Cell(Right(Entered(c.home_score), 6));
+      out.Cell(Right(Entered(c.away_score), 6));
+    } else {
+      for (int w : {6, 7, 7, 7, 7, 6, 6}) out.Cell(Blanks(w));
+    }
+    out.Cell("    ");
+    if (i < next.size()) {
+      const ChartTable& c = next[i];
+      out.Cell(Right(c.number, 6));
+      out.Cell(Right(c.home, 7));
+      out.Cell(Right(c.away, 7));
+      out.Cell(Right(total(c.home, r), 7));
+      out.Cell(Right(total(c.away, r), 7));
+    }
+    out.RowEnd();
+    if (line_print && i > 0 && i % 50 == 0) out.SoftBreak();
+  }
+  out.CloseTable();
+}
+
+bool ReportCollectChart(Workspace& ws, const std::string& path, int format, int round,
+                        bool line_print) {
+  if (format == kFormatGrid) {
+    ws.ui.Message("Data Grid: the grid viewer is not available yet");
+    return false;
+  }
+  ReportWriter out(WritingMode(format));
+  try {
+    const EventRecord& ev = ws.Current();
+    int r = round > 0 ? round : ev.LastAssignedRound;
+    OpenReport(ws, out, path, "Collect Chart", false, true);
+    if (!out.html()) out.Line();
+    {
+      SessionScope scope(ws, ev.EventKind == kKindMultiSession ? SessionHoldingRound(ws, r) : 0);
+      PrintCollectChart(ws, out, r, line_print);
+    }
+    CloseReport(ws, out, false);
+    return true;
+  } catch (...) {
+    ReportCurrentError(ws.ui, "ReportCollectChart", kForm, true);
+    try {
+      out.Close();
+    } catch (...) {
+    }
+    return false;
+  }
+}
+
+}  // namespace swiss
