@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numeric>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "app/error.h"
-#include "members/handler_error.h"
 #include "app/text.h"
+#include "members/handler_error.h"
 #include "members/member_file.h"
 #include "members/member_index.h"
 #include "members/members.h"
@@ -31,8 +32,6 @@ const std::vector<std::string> kEmailChoices = {"Only if Player", "Never", "Alwa
 const char* const kEmailListNames[] = {"If Played", "None", "All"};
 
 std::string FormatHandicap(float h) { return fmt::format("{}", h); }
-
-bool CompareText(const std::string& a, const std::string& b) { return FoldKey(a) < FoldKey(b); }
 
 }  // namespace
 
@@ -110,6 +109,7 @@ void MembersScreen::DisplayPlayers(int select_pid, const std::string& filter) {
     lvwPlayers.clear();
     selected = -1;
     const MemberIndex& index = MemberLookup(ws_);
+    if (letter.empty()) lvwPlayers.reserve(static_cast<size_t>(index.count()));
     for (int n = 1; n <= index.count(); ++n) {
       const MemberEntry& e = index.Entry(n);
       if (!e.in_use()) continue;
@@ -161,13 +161,22 @@ void MembersScreen::SortList() {
   int keep = selected >= 0 ? lvwPlayers[static_cast<size_t>(selected)].pid : 0;
   const int column = sort_column_;
   const bool ascending = sort_ascending_;
-  std::stable_sort(lvwPlayers.begin(), lvwPlayers.end(),
-                   [column, ascending](const ListItem& a, const ListItem& b) {
-                     const ListItem& x = ascending ? a : b;
-                     const ListItem& y = ascending ? b : a;
-                     if (column == kColPID) return x.pid < y.pid;
-                     return CompareText(x.Column(column), y.Column(column));
-                   });
+  // Each entry's key is folded once: the list may hold every player of a file of 350,000.
+  std::vector<std::string> keys;
+  if (column != kColPID) {
+    keys.reserve(lvwPlayers.size());
+    for (const auto& item : lvwPlayers) keys.push_back(FoldKey(item.Column(column)));
+  }
+  std::vector<size_t> order(lvwPlayers.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (!ascending) std::swap(a, b);
+    return column == kColPID ? lvwPlayers[a].pid < lvwPlayers[b].pid : keys[a] < keys[b];
+  });
+  std::vector<ListItem> sorted;
+  sorted.reserve(lvwPlayers.size());
+  for (size_t i : order) sorted.push_back(std::move(lvwPlayers[i]));
+  lvwPlayers.swap(sorted);
   if (keep > 0) selected = FindItem(keep);
 }
 

@@ -115,6 +115,10 @@ class MembersScreen {
   // Position chosen in a drop-down row.
   int Choice(int row) const { return choice_[static_cast<size_t>(row)]; }
   bool ClubMemberTicked() const { return msgPlayer[kRowClubMember] == kTicked; }
+  // The list's sort: the column last clicked (-1 none; the Surname heading sorts on kColSortKey)
+  // and its direction, for the heading's sort indicator.
+  int SortColumn() const { return sort_column_; }
+  bool SortAscending() const { return sort_ascending_; }
 
  private:
   void ShowRecord(const MemberRecord& rec);

@@ -704,7 +704,7 @@ DetailsNext DetailsScreen::cmdMasterpoints_Click() {
 
 DetailsNext DetailsScreen::cmdSetPrizes_Click() {
   if (!LaterScreensEnabled()) return DetailsNext::kStay;
-  return NotBuiltYet("The prizes screen");
+  return DetailsNext::kPrizes;
 }
 
 DetailsNext DetailsScreen::cmdImportDeal_Click() {

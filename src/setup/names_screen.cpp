@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 
 #include "app/error.h"
@@ -141,6 +142,7 @@ void NamesScreen::FillPlayerList(const std::string& filter) {
     letter = filter;
     lvwInput.clear();
     const MemberIndex& index = MemberLookup(ws_);
+    if (letter.empty()) lvwInput.reserve(static_cast<size_t>(index.count()));
     for (int n = 1; n <= index.count(); ++n) {
       const MemberEntry& e = index.Entry(n);
       if (!e.in_use()) continue;
@@ -167,13 +169,23 @@ void NamesScreen::lvwInput_ColumnClick(int column) {
     sort_ascending_ = column == sort_column_ ? !sort_ascending_ : true;
     sort_column_ = column;
   }
-  auto text = [this](const PlayerItem& item) -> const std::string& {
-    return sort_column_ == 0 ? item.first : sort_column_ == 1 ? item.surname : item.number;
-  };
-  std::stable_sort(lvwInput.begin(), lvwInput.end(), [&](const PlayerItem& a, const PlayerItem& b) {
-    const std::string ka = FoldKey(text(a)), kb = FoldKey(text(b));
-    return sort_ascending_ ? ka < kb : kb < ka;
+  // Each entry's key is folded once: "All" may list every player of a file of 350,000.
+  std::vector<std::string> keys;
+  keys.reserve(lvwInput.size());
+  for (const PlayerItem& item : lvwInput) {
+    keys.push_back(FoldKey(sort_column_ == 0   ? item.first
+                           : sort_column_ == 1 ? item.surname
+                                               : item.number));
+  }
+  std::vector<size_t> order(lvwInput.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return sort_ascending_ ? keys[a] < keys[b] : keys[b] < keys[a];
   });
+  std::vector<PlayerItem> sorted;
+  sorted.reserve(lvwInput.size());
+  for (size_t i : order) sorted.push_back(std::move(lvwInput[i]));
+  lvwInput.swap(sorted);
 }
 
 // ---- the cursor, the edit box and the colours ----
@@ -235,6 +247,8 @@ void NamesScreen::MoveTo(int r, int c) {
   row = std::clamp(r, 1, LastRow());
   col = std::clamp(c, TeamNameEditable() ? static_cast<int>(kColTeamName) : kColN,
                    static_cast<int>(kColW));
+  sel_row = row;
+  sel_col = col;
   EnterCell();
 }
 
@@ -257,9 +271,7 @@ void NamesScreen::BeginEdit(const std::string& initial) {
 
 void NamesScreen::msgNames_KeyPress(const std::string& ch) {
   if (LastRow() < 1 || ch.empty() || static_cast<unsigned char>(ch[0]) < 0x20) return;
-  const bool team_name =
-      col == kColTeamName && TeamNameEditable() && !rows[static_cast<size_t>(row)].second;
-  if (!team_name && !IsPlayerCell(row, col)) return;
+  if (!TakesInput(row, col)) return;
   BeginEdit(ch == " " ? Current().text : ch);
 }
 
@@ -267,10 +279,7 @@ void NamesScreen::msgNames_KeyDown(NamesKey key) {
   if (LastRow() < 1) return;
   switch (key) {
     case NamesKey::kDelete:
-      if (IsPlayerCell(row, col) ||
-          (col == kColTeamName && TeamNameEditable() && !rows[static_cast<size_t>(row)].second)) {
-        BeginEdit("");
-      }
+      if (TakesInput(row, col)) BeginEdit("");
       break;
     case NamesKey::kEnter:
       NextCell();
@@ -283,6 +292,75 @@ void NamesScreen::msgNames_KeyDown(NamesKey key) {
       break;
     default:
       break;
+  }
+}
+
+bool NamesScreen::TakesInput(int r, int c) const {
+  if (r < 1 || r > LastRow()) return false;
+  if (c == kColTeamName) return TeamNameEditable() && !rows[static_cast<size_t>(r)].second;
+  return IsPlayerCell(r, c);
+}
+
+void NamesScreen::msgNames_Select(int r, int c) {
+  if (r < 1 || r > LastRow() || c < kColTeamName || c > kColW) return;
+  sel_row = r;
+  sel_col = c;
+}
+
+std::string NamesScreen::mnuCopy_Click() const {
+  std::string text;
+  for (int r = std::min(row, sel_row); r <= std::max(row, sel_row); ++r) {
+    if (r != std::min(row, sel_row)) text += '\r';
+    for (int c = std::min(col, sel_col); c <= std::max(col, sel_col); ++c) {
+      if (c != std::min(col, sel_col)) text += '\t';
+      text += msgNames[static_cast<size_t>(r)][static_cast<size_t>(c)].text;
+    }
+  }
+  return text;
+}
+
+std::string NamesScreen::mnuCut_Click() {
+  std::string text = mnuCopy_Click();
+  editing = false;
+  for (int r = std::min(row, sel_row); r <= std::max(row, sel_row); ++r) {
+    for (int c = std::min(col, sel_col); c <= std::max(col, sel_col); ++c) SetCellText(r, c, {});
+  }
+  EnterCell();
+  return text;
+}
+
+void NamesScreen::mnuPaste_Click(const std::string& clip) {
+  std::string text = clip;
+  std::erase(text, '\n');
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  if (text.empty() || LastRow() < 1) return;
+  editing = false;
+  const std::vector<std::string> lines = Split(text, '\r');
+  const size_t columns = Split(lines[0], '\t').size();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int r = row + static_cast<int>(i);
+    if (r > LastRow()) break;
+    const std::vector<std::string> cells = Split(lines[i], '\t');
+    for (size_t j = 0; j < columns && j < cells.size(); ++j) {
+      const int c = col + static_cast<int>(j);
+      if (c <= kColW) SetCellText(r, c, Trim(cells[j]));
+    }
+  }
+  sel_row = std::min(row + static_cast<int>(lines.size()) - 1, LastRow());
+  sel_col = std::min(col + static_cast<int>(columns) - 1, static_cast<int>(kColW));
+  EnterCell();
+}
+
+// Pasted and cut text is taken as it stands (not decoded), like a cell left while editing.
+void NamesScreen::SetCellText(int r, int c, const std::string& text) {
+  if (!TakesInput(r, c)) return;
+  Cell& cell = msgNames[static_cast<size_t>(r)][static_cast<size_t>(c)];
+  cell.text = text;
+  if (c == kColTeamName) return;
+  if (text.empty()) {
+    cell = Cell{};
+  } else {
+    ColourCell(cell, GetNameDetails(ws_, LookupText(cell)));
   }
 }
 

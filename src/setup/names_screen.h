@@ -50,6 +50,7 @@ class NamesScreen {
   std::vector<std::array<Cell, kColCount>> msgNames;  // row 0 the headings
   std::vector<RowInfo> rows;                          // per grid row (rows[0] unused)
   int row = 1, col = kColN;                           // the current cell
+  int sel_row = 1, sel_col = kColN;  // far corner of the selection from the current cell
   bool editing = false;
   std::string txtEdit;  // the edit box over the current cell
   std::vector<PlayerItem> lvwInput;
@@ -77,6 +78,12 @@ class NamesScreen {
   void msgNames_Click(int r, int c);              // moves the cursor there
   void msgNames_KeyPress(const std::string& ch);  // a printable character typed on the grid
   void msgNames_KeyDown(NamesKey key);
+  void msgNames_Select(int r, int c);  // extends the selection from the current cell to there
+  // The right-click menu: the selected cells as text (tabs between columns, CR between rows);
+  // Cut then empties the cells that take input; Paste fills them from the current cell.
+  std::string mnuCopy_Click() const;
+  std::string mnuCut_Click();
+  void mnuPaste_Click(const std::string& clip);
   void txtEdit_KeyDown(NamesKey key);
   void lvwInput_ItemClick(int index);
   void lvwInput_ColumnClick(int column);
@@ -105,8 +112,16 @@ class NamesScreen {
   void BuildGrid();
   void FillPlayerList(const std::string& filter);
 
+  // Whether the cell takes typing: a player cell, or the team-name cell of a team's first row
+  // while team names are enabled.
+  bool TakesInput(int r, int c) const;
+
   // Row of team number `team` (its first row), or 0.
   int RowOfTeam(int team) const;
+  // The player list's sort column (0 forename, 1 surname, 2 number) and direction, for the
+  // heading's sort indicator.
+  int SortColumn() const { return sort_column_; }
+  bool SortAscending() const { return sort_ascending_; }
 
  private:
   Cell& Current() { return msgNames[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
@@ -119,6 +134,7 @@ class NamesScreen {
   // The text to look a cell up by: its stored entry while it shows that entry's decoded form.
   std::string LookupText(const Cell& cell);
   void ColourCell(Cell& cell, const MemberRecord& rec);
+  void SetCellText(int r, int c, const std::string& text);
   void ShowDetails(const std::string& name, const MemberRecord& rec);
   bool IsMultiSession();
 

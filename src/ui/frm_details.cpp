@@ -22,6 +22,7 @@
 #include "setup/details_lists.h"
 #include "ui/frm_club.h"
 #include "ui/frm_event_list.h"
+#include "ui/frm_prizes.h"
 #include "ui/shell.h"
 
 namespace swiss {
@@ -442,7 +443,21 @@ void FrmDetails::Act(DetailsNext next) {
     case DetailsNext::kMasterpoints:
       shell_.Show(ScreenId::kMasterpoints, "Masterpoints");
       return;
-    case DetailsNext::kPrizes:
+    case DetailsNext::kPrizes: {
+      // Over this screen, which keeps its unsaved entries; OK or Cancel closes it.
+      auto* window = new QDialog(this);
+      window->setObjectName(PrizesScreen::kForm);
+      window->setAttribute(Qt::WA_DeleteOnClose);
+      auto* prizes = new FrmPrizes(ws_, window);
+      window->setWindowTitle(prizes->windowTitle());
+      auto* layout = new QVBoxLayout(window);
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->addWidget(prizes);
+      window->resize(prizes->size());
+      connect(prizes, &FrmPrizes::Finished, window, &QDialog::close);
+      window->open();
+      return;
+    }
     case DetailsNext::kImportDeal:
       return;  // the model has said these screens are not there yet
   }

@@ -4,6 +4,8 @@
 #include "ui/frm_details.h"
 #include "ui/frm_event_list.h"
 #include "ui/frm_lineup.h"
+#include "ui/frm_members.h"
+#include "ui/frm_names.h"
 #include "ui/frm_props.h"
 #include "ui/hosted_screen.h"
 #include "ui/frm_event_menu.h"
@@ -28,6 +30,10 @@ MainScreen* CreateScreen(Shell& shell, ScreenId id) {
       return new FrmDetails(shell);
     case ScreenId::kAssignments:
       return new FrmAssignmentsScreen(shell);
+    case ScreenId::kPlayerNames:
+      return HostedScreen::Create<FrmNames>(shell, id);
+    case ScreenId::kPlayerDatabase:
+      return CreatePlayerDatabaseScreen(shell);
     case ScreenId::kSeatingLineup:
       return HostedScreen::Create<FrmLineup>(shell, id);
     case ScreenId::kProperties:

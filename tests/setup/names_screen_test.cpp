@@ -274,3 +274,37 @@ TEST_F(NamesScreenTest, ReturnFromThePlayerDatabaseKeepsTypedNamesAndRelabels) {
 
 }  // namespace
 }  // namespace swiss
+
+namespace swiss {
+namespace {
+
+TEST_F(NamesScreenTest, ClipboardCopiesTheSelectionAndPastesIntoCellsThatTakeInput) {
+  Record().PlayerName(1, 1) = "Ann Able";
+  Record().PlayerName(1, 2) = "222";
+  Record().PlayerName(2, 1) = "Cy Cole";
+  Open(2, 4);
+  screen->msgNames_Click(1, NamesScreen::kColN);
+  screen->msgNames_Select(2, NamesScreen::kColS);
+  EXPECT_EQ(screen->mnuCopy_Click(), "Ann Able\tBob Baker\rCy Cole\t");
+
+  // Pasted into row 2 from column E: the third column falls off the grid, the team name column
+  // takes nothing while team names are off.
+  screen->msgNames_Click(2, NamesScreen::kColE);
+  screen->mnuPaste_Click("Vic Visitor\tann able\tx\r\n");
+  EXPECT_EQ(At(2, NamesScreen::kColE).text, "Vic Visitor");
+  EXPECT_EQ(At(2, NamesScreen::kColE).colour, CellColour::kYellow);
+  EXPECT_EQ(At(2, NamesScreen::kColW).text, "ann able");
+  EXPECT_EQ(At(2, NamesScreen::kColW).colour, CellColour::kWhite);
+
+  screen->msgNames_Click(1, NamesScreen::kColTeamName);  // not enabled: lands on N
+  screen->msgNames_Select(1, NamesScreen::kColS);
+  EXPECT_EQ(screen->mnuCut_Click(), "Ann Able\tBob Baker");
+  EXPECT_EQ(At(1, NamesScreen::kColN).text, "");
+  EXPECT_EQ(At(1, NamesScreen::kColS).stored, "");
+  screen->cmdOK_Click();
+  EXPECT_EQ(Record().PlayerName(1, 2).Get(), "");
+  EXPECT_EQ(Record().PlayerName(2, 4).Get(), "ann able");
+}
+
+}  // namespace
+}  // namespace swiss

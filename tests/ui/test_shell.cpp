@@ -129,7 +129,11 @@ class ShellTest : public QObject {
     Shot(menu, "main_menu");
 
     menu->findChild<QPushButton*>("cmdUpdateMembership")->click();
-    QCOMPARE(ui_->LastMessage(), std::string("Player Database is not available yet."));
+    QVERIFY(FormLoaded("frmMembers"));
+    program.shell().current()->findChild<QPushButton*>("cmdReturn")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    menu = qobject_cast<FrmMainMenu*>(program.shell().current());
+    QVERIFY(menu);
     menu->findChild<QPushButton*>("cmdScorer")->click();
     QVERIFY(FormLoaded("frmEventList"));
     QVERIFY(!FormLoaded("frmMainMenu"));

@@ -1,0 +1,85 @@
+// The names window ("Enter Names"): the names grid with its floating edit box, cell colours and
+// legend, the player list with its letter buttons, the details grid, the partner box, the check
+// boxes and every button, showing NamesScreen and forwarding its events. No rules live here.
+// "Player Database" shows the player-database window in this one's place and comes back to the
+// grid on its Return. After a key or click only the cells it touched are redrawn.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "setup/names_screen.h"
+#include "ui/vector_list_model.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QStackedLayout;
+class QTableView;
+class QTableWidget;
+
+namespace swiss {
+
+class FrmMembers;
+
+class FrmNames : public QWidget {
+  Q_OBJECT
+ public:
+  // Loads the screen on ws.CurrentEvent.
+  explicit FrmNames(Workspace& ws, QWidget* parent = nullptr);
+
+  NamesScreen& model() { return model_; }
+  QTableWidget* grid() const { return msgNames_; }
+  QLineEdit* editBox() const { return txtEdit_; }
+  QTableView* playerList() const { return lvwInput_; }
+  QTableWidget* details() const { return msgDetails_; }
+  // The player-database window while it is shown in this one's place.
+  FrmMembers* playerDatabase() const { return members_; }
+
+  // Model -> widgets: every cell of the grid, then the rest.
+  void ShowModel();
+
+  // The background a cell colour is drawn with.
+  static QColor Colour(CellColour colour);
+
+  QSize sizeHint() const override { return {1240, 760}; }
+
+ signals:
+  // OK stored and saved the names, or Cancel reloaded the event: back to the event menu.
+  void Finished();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class Redraw { kCells, kAll };
+  // Runs a handler with the edit box's text handed to the model first, then redraws the cell
+  // the cursor left and the one it reached (or the whole grid) and acts on the model's `leave`.
+  void Forward(const std::function<void()>& handler, Redraw redraw = Redraw::kCells);
+  void BuildGridRows();
+  void ShowCell(int r, int c);
+  void ShowSide();
+  void ShowPlayerList();
+  bool GridKey(int key, const QString& text);
+  bool EditKey(int key);
+  void GridContextMenu(const QPoint& pos);
+  void OpenPlayerDatabase();
+  void ClosePlayerDatabase();
+
+  NamesScreen model_;
+  Workspace& ws_;
+  bool showing_ = false;
+  QStackedLayout* pages_;
+  QWidget* names_page_;
+  FrmMembers* members_ = nullptr;
+  QTableWidget *msgNames_, *msgDetails_;
+  QLineEdit *txtEdit_, *txtPartner_;
+  VectorListModel<NamesScreen::PlayerItem>* list_model_;
+  QTableView* lvwInput_;
+  QCheckBox *chkConvertPC_, *chkAZOrder_, *chkTeamNames_, *chkRound1Lineup_;
+  QComboBox* cboMaxPlayers_;
+  QLabel *lblPIDCheck_, *lblLetter_;
+};
+
+}  // namespace swiss
