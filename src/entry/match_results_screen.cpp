@@ -8,6 +8,7 @@
 
 #include "app/console_ui.h"
 #include "app/error.h"
+#include "app/handler_error.h"
 #include "app/scripted_ui.h"
 #include "app/text.h"
 #include "entry/scores_screen.h"
@@ -84,15 +85,7 @@ MatchResultsScreen::MatchResultsScreen(Workspace& ws) : ws_(ws) {}
 
 template <class F>
 void MatchResultsScreen::Guard(const char* procedure, F&& f) {
-  try {
-    f();
-  } catch (const UnansweredQuestion&) {
-    throw;  // the command line ends the command on an unanswerable question
-  } catch (const UnexpectedQuestion&) {
-    throw;
-  } catch (...) {
-    ReportCurrentError(ws_.ui, procedure, kForm, true);
-  }
+  RunHandler(ws_.ui, procedure, kForm, f);
 }
 
 int MatchResultsScreen::round() const { return shown_round_; }

@@ -8,6 +8,7 @@
 
 #include "app/console_ui.h"
 #include "app/error.h"
+#include "app/handler_error.h"
 #include "app/scripted_ui.h"
 #include "app/text.h"
 #include "scoring/adjustments.h"
@@ -68,16 +69,7 @@ ScoresScreen::ScoresScreen(Workspace& ws) : adjust(ws), ws_(ws) {
 
 template <class F>
 void ScoresScreen::Guard(const char* procedure, F&& f) {
-  try {
-    f();
-  } catch (const UnansweredQuestion&) {
-    throw;  // the command line ends the command on an unanswerable question
-  } catch (const UnexpectedQuestion&) {
-    throw;
-  } catch (...) {
-    in_entry_ = false;
-    ReportCurrentError(ws_.ui, procedure, kForm, true);
-  }
+  if (!RunHandler(ws_.ui, procedure, kForm, f)) in_entry_ = false;
 }
 
 int ScoresScreen::slot() const {

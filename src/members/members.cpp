@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/error.h"
-#include "members/handler_error.h"
+#include "app/handler_error.h"
 #include "app/text.h"
 #include "members/member_file.h"
 

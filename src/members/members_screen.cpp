@@ -10,8 +10,8 @@
 #include <unordered_set>
 
 #include "app/error.h"
+#include "app/handler_error.h"
 #include "app/text.h"
-#include "members/handler_error.h"
 #include "members/member_file.h"
 #include "members/member_index.h"
 #include "members/members.h"

@@ -4,6 +4,7 @@
 
 #include "app/console_ui.h"
 #include "app/error.h"
+#include "app/handler_error.h"
 #include "app/scripted_ui.h"
 #include "movement/round_status.h"
 #include "movement/section_layout.h"
@@ -22,15 +23,7 @@ constexpr const char* kSettingsSection = "Assigns";
 // answer (command line without --yes/--no, a test not expecting it) goes on to the caller.
 template <class F>
 void Guard(Workspace& ws, const char* procedure, F&& body) {
-  try {
-    body();
-  } catch (const UnansweredQuestion&) {
-    throw;
-  } catch (const UnexpectedQuestion&) {
-    throw;
-  } catch (...) {
-    ReportCurrentError(ws.ui, procedure, kForm, true);
-  }
+  RunHandler(ws.ui, procedure, kForm, body);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/console_ui.h"
 #include "app/error.h"
+#include "app/handler_error.h"
 #include "app/scripted_ui.h"
 #include "app/text.h"
 #include "setup/club_screen.h"
@@ -49,16 +50,9 @@ std::string Join(const std::vector<std::string>& lines) {
 // goes on to the caller.
 template <class Fn, class R = std::invoke_result_t<Fn>>
 R Guarded(Ui& ui, const char* procedure, R fallback, Fn&& fn) {
-  try {
-    return fn();
-  } catch (const UnansweredQuestion&) {
-    throw;
-  } catch (const UnexpectedQuestion&) {
-    throw;
-  } catch (...) {
-    ReportCurrentError(ui, procedure, kForm, true);
-    return fallback;
-  }
+  R result = fallback;
+  RunHandler(ui, procedure, kForm, [&] { result = fn(); });
+  return result;
 }
 
 // After CreateEvent or CombineEvents found no slot: with every slot taken the list is full;

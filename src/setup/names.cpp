@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/error.h"
-#include "members/handler_error.h"
+#include "app/handler_error.h"
 #include "app/text.h"
 #include "members/member_file.h"
 #include "members/member_index.h"

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "app/error.h"
+#include "app/handler_error.h"
 #include "app/text.h"
-#include "members/handler_error.h"
 #include "members/member_file.h"
 #include "members/member_index.h"
 #include "members/members.h"

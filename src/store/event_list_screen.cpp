@@ -8,6 +8,7 @@
 
 #include "app/console_ui.h"
 #include "app/error.h"
+#include "app/handler_error.h"
 #include "app/scripted_ui.h"
 #include "app/text.h"
 #include "store/data_files.h"
@@ -92,15 +93,7 @@ const std::array<std::string_view, EventListScreen::kColumnCount> EventListScree
 
 template <class F>
 void EventListScreen::Handler(const char* name, F&& f) {
-  try {
-    f();
-  } catch (const UnansweredQuestion&) {
-    throw;  // the command line ends the command on an unanswerable question
-  } catch (const UnexpectedQuestion&) {
-    throw;
-  } catch (...) {
-    ReportCurrentError(ws_.ui, name, kForm, true);
-  }
+  RunHandler(ws_.ui, name, kForm, f);
 }
 
 void EventListScreen::Form_Load() {
