@@ -23,6 +23,7 @@
 #include "ui/frm_club.h"
 #include "ui/frm_event_list.h"
 #include "ui/frm_prizes.h"
+#include "ui/grid_window.h"
 #include "ui/shell.h"
 
 namespace swiss {
@@ -493,34 +494,10 @@ void FrmDetails::ShowVPScale() {
   std::optional<Grid> grid =
       DisplayVPScalesTM(ws_, r.scoring_method, r.vp_scale, r.board_set, r.short_set);
   if (!grid) return;
-  auto* window = new QDialog(this);
-  window->setObjectName("frmVPScale");
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle(Q(grid->title));
-  auto* table = Named(new QTableWidget(grid->Rows(), grid->Cols()), "msgFlex");
-  table->horizontalHeader()->hide();
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (int row = 0; row < grid->Rows(); ++row) {
-    for (int col = 0; col < grid->Cols(); ++col) {
-      const GridCell& cell = grid->Cell(row, col);
-      auto* item = new QTableWidgetItem(Q(cell.text));
-      QFont font = item->font();
-      font.setBold(cell.bold);
-      item->setFont(font);
-      const GridAlign align = grid->CellAlign(row, col);
-      item->setTextAlignment(Qt::AlignVCenter | (align == GridAlign::kRight    ? Qt::AlignRight
-                                                 : align == GridAlign::kCentre ? Qt::AlignHCenter
-                                                                               : Qt::AlignLeft));
-      table->setItem(row, col, item);
-    }
-    if (grid->Merged(row) && grid->Cols() > 1) table->setSpan(row, 0, 1, grid->Cols());
+  if (QWidget* window = ShowGridWindow(this, *grid)) {
+    window->setObjectName("frmVPScale");
+    window->resize(640, 600);
   }
-  table->resizeColumnsToContents();
-  auto* layout = new QVBoxLayout(window);
-  layout->addWidget(table);
-  window->resize(640, 600);
-  window->show();
 }
 
 }  // namespace swiss

@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/grid_window.h"
+
 namespace swiss {
 namespace {
 
@@ -253,27 +255,6 @@ void FrmProps::ContextMenu(const QPoint& pos) {
 }
 
 // A plain window over the report grid until the shared grid viewer takes it.
-void FrmProps::ShowPrintGrid() {
-  const Grid& g = model_.print_grid;
-  if (g.Rows() < 2) return;
-  auto* dialog = new QDialog(this);
-  dialog->setObjectName("frmFlex");
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(Q(g.title));
-  auto* v = new QVBoxLayout(dialog);
-  auto* table = new QTableWidget(g.Rows() - 2, g.Cols(), dialog);
-  QStringList headings;
-  for (int c = 0; c < g.Cols(); ++c) headings << Q(g.Text(1, c));
-  table->setHorizontalHeaderLabels(headings);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (int r = 2; r < g.Rows(); ++r) {
-    for (int c = 0; c < g.Cols(); ++c)
-      table->setItem(r - 2, c, new QTableWidgetItem(Q(g.Text(r, c))));
-  }
-  table->resizeColumnsToContents();
-  v->addWidget(table);
-  dialog->resize(900, 500);
-  dialog->show();
-}
+void FrmProps::ShowPrintGrid() { ShowGridWindow(this, model_.print_grid); }
 
 }  // namespace swiss
