@@ -115,9 +115,9 @@ struct MatchTables {
 
   TeamBoardScores TeamBoardScore;
   RoundTeamTable<float> RoundImps;  // IMP (or board-point) total of the round's match(es)
-  TeamTeamTable MatchImps;          // (team, opponent): the team's IMPs against that opponent
+  TeamTeamTable MatchImps;          // (opponent, team): the team's IMPs
   RoundTeamTable<float> RoundVPs;   // the team's VPs (or points) for the round
-  TeamTeamTable MatchVPs;           // (team, opponent): VPs against that opponent, adjusted
+  TeamTeamTable MatchVPs;           // (opponent, team): the team's VPs, adjusted
   RoundTeamTable<int> RoundBoards;  // scored boards of the team in the round
   std::array<int, kMaxTeams + 1> BoardsPlayed{};  // [team]: scored boards, all rounds
   RoundTeamTable<int> RoundCrossBoards;           // boards compared under the cross-IMP method
