@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/error.h"
+#include "app/text.h"
 #include "reports/report_writer.h"
 
 namespace swiss {
@@ -30,6 +31,30 @@ void WriteAll(const std::string& path, const std::string& text) {
   if (!out) throw AppError(errno, std::string(std::strerror(errno)) + ": " + path);
   out << text;
   if (!out.flush()) throw AppError(errno, "Could not write " + path);
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines, size_t reserve) {
+  std::string out;
+  out.reserve(reserve);
+  for (const auto& l : lines) {
+    out += l;
+    out += kReportLineEnd;
+  }
+  return out;
 }
 
 }  // namespace
@@ -84,23 +109,35 @@ void FilePaginate(const std::string& file, const std::string& temp_folder, int l
   if (text.empty()) return;
   std::string temp = temp_folder + "TempFile";
   std::filesystem::copy_file(file, temp, std::filesystem::copy_options::overwrite_existing);
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
+  WriteAll(file, JoinLines(PaginateLines(SplitLines(text), lines_per_page), text.size()));
+}
+
+std::vector<std::string> JoinBreakRuns(const std::vector<std::string>& lines) {
+  std::vector<std::string> result;
+  bool printed = false;
+  size_t open_break = std::string::npos;  // a break with only blank lines after it
+  for (const auto& line : lines) {
+    if (line != kMay && line != kMust) {
+      if (!Trim(line).empty()) {
+        printed = true;
+        open_break = std::string::npos;
+      }
+      result.push_back(line);
+    } else if (!printed) {
+      continue;
+    } else if (open_break != std::string::npos) {
+      if (line == kMust) result[open_break] = kMust;
+    } else {
+      open_break = result.size();
+      result.push_back(line);
+    }
   }
-  std::string out;
-  out.reserve(text.size());
-  for (const auto& l : PaginateLines(lines, lines_per_page)) {
-    out += l;
-    out += kReportLineEnd;
-  }
-  WriteAll(file, out);
+  return result;
+}
+
+void FileJoinBreaks(const std::string& file) {
+  std::string text = ReadAll(file);
+  WriteAll(file, JoinLines(JoinBreakRuns(SplitLines(text)), text.size()));
 }
 
 }  // namespace swiss

@@ -29,4 +29,12 @@ std::vector<std::string> PaginateLines(const std::vector<std::string>& lines, in
 // is left alone. Throws AppError when a file cannot be read or written.
 void FilePaginate(const std::string& file, const std::string& temp_folder, int lines_per_page);
 
+// Where reports are put together in one file and a part adds nothing, the page breaks around it
+// meet; two breaks with only blank lines between them would print an empty page. Such a run of
+// breaks keeps one (a must-break when any of them is), and no break comes before the first
+// printed line.
+std::vector<std::string> JoinBreakRuns(const std::vector<std::string>& lines);
+// JoinBreakRuns over a text report file, rewritten in place.
+void FileJoinBreaks(const std::string& file);
+
 }  // namespace swiss

@@ -1,8 +1,5 @@
 #include "reports/report_run.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/error.h"
 #include "app/text.h"
 #include "movement/round_status.h"
@@ -59,25 +56,30 @@ Target TargetOf(const ReportRun& run) {
   }
 }
 
-MatchScoresRequest MatchRequest(const std::string& path, int format, const ReportRun& run) {
-  MatchScoresRequest rq;
+// The fields every report request has: where, in which format, and whether for the printer.
+template <class Request>
+Request Requested(const std::string& path, int format, const ReportRun& run) {
+  Request rq;
   rq.path = path;
   rq.format = format;
+  rq.line_print = run.mode == RunMode::kLinePrint;
+  return rq;
+}
+
+MatchScoresRequest MatchRequest(const std::string& path, int format, const ReportRun& run) {
+  auto rq = Requested<MatchScoresRequest>(path, format, run);
   rq.session = run.session;
   rq.section = run.section;
   rq.round = run.round;
   rq.team = run.team;
   rq.results_only = run.results_only;
   rq.omit_long_triples = run.omit_long_triples;
-  rq.line_print = run.mode == RunMode::kLinePrint;
   return rq;
 }
 
 TravellersRequest TravRequest(Workspace& ws, const std::string& path, int format,
                               const ReportRun& run) {
-  TravellersRequest rq;
-  rq.path = path;
-  rq.format = format;
+  auto rq = Requested<TravellersRequest>(path, format, run);
   rq.session = run.session;
   rq.section = run.section;
   rq.low_board = run.low_board;
@@ -88,28 +90,22 @@ TravellersRequest TravRequest(Workspace& ws, const std::string& path, int format
   rq.suit_order = run.suit_order;
   // Match-result events have no board results to list.
   rq.contracts = ws.Current().ResultsMode == 0;
-  rq.line_print = run.mode == RunMode::kLinePrint;
   return rq;
 }
 
 TableScoresRequest TableRequest(const std::string& path, int format, const ReportRun& run) {
-  TableScoresRequest rq;
-  rq.path = path;
-  rq.format = format;
+  auto rq = Requested<TableScoresRequest>(path, format, run);
   rq.session = run.session;
   rq.section = run.section;
   rq.round = run.round;
   rq.team = run.team;
   rq.omit_long_triples = run.omit_long_triples;
-  rq.line_print = run.mode == RunMode::kLinePrint;
   return rq;
 }
 
 CheckSlipsRequest CheckRequest(Workspace& ws, const std::string& path, int format,
                                const ReportRun& run) {
-  CheckSlipsRequest rq;
-  rq.path = path;
-  rq.format = format;
+  auto rq = Requested<CheckSlipsRequest>(path, format, run);
   rq.section = run.section;
   rq.round = run.round;
   rq.collated = run.collated;
@@ -117,80 +113,27 @@ CheckSlipsRequest CheckRequest(Workspace& ws, const std::string& path, int forma
   rq.exclude_leaders = run.exclude_leaders;
   rq.team_order = run.team_order;
   rq.team = run.team;
-  rq.line_print = run.mode == RunMode::kLinePrint;
   rq.per_page = ws.settings.GetInt("ST", "Printer", "CheckPerPage", 5);
   return rq;
 }
 
 AssignsRequest AssignRequest(const std::string& path, int format, const ReportRun& run) {
-  AssignsRequest rq;
-  rq.path = path;
-  rq.format = format;
+  auto rq = Requested<AssignsRequest>(path, format, run);
   rq.section = run.section;
   rq.round = run.round;
   rq.condensed = run.condensed;
   rq.team_names_only = run.team_names_only;
-  rq.line_print = run.mode == RunMode::kLinePrint;
   return rq;
 }
 
 RankRequest RanksRequest(const std::string& path, int format, const ReportRun& run) {
-  RankRequest rq;
-  rq.path = path;
-  rq.format = format;
+  auto rq = Requested<RankRequest>(path, format, run);
   rq.session = run.session;
   rq.section = run.section;
   rq.round = run.round;
   rq.options = run.ranks;
   rq.refresh = run.mode == RunMode::kScroll;
-  rq.line_print = run.mode == RunMode::kLinePrint;
   return rq;
-}
-
-// Club Print puts three reports in one file; where a part adds nothing the page breaks around it
-// meet, and two breaks with only blank lines between them would print an empty page. Such a run
-// of breaks keeps one (a must-break when any of them is), and no break comes before the first
-// printed line.
-void JoinBreaks(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw AppError(53, "File not found: " + path);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  in.close();
-  const std::string text = ss.str();
-  const std::string may(kBreakMarkerLength, '.'), must(kBreakMarkerLength, ',');
-  std::vector<std::string> lines;
-  bool printed = false;
-  size_t open_break = std::string::npos;  // a break with only blank lines after it
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line != may && line != must) {
-      if (!Trim(line).empty()) {
-        printed = true;
-        open_break = std::string::npos;
-      }
-      lines.push_back(std::move(line));
-    } else if (!printed) {
-      continue;
-    } else if (open_break != std::string::npos) {
-      if (line == must) lines[open_break] = must;
-    } else {
-      open_break = lines.size();
-      lines.push_back(std::move(line));
-    }
-  }
-  std::string out;
-  out.reserve(text.size());
-  for (const auto& l : lines) {
-    out += l;
-    out += kReportLineEnd;
-  }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!(file << out) || !file.flush()) throw AppError(75, "Could not write " + path);
 }
 
 void HandOn(Workspace& ws, const ReportRun& run, const std::string& path) {
@@ -257,7 +200,7 @@ bool ReportClubPrint(Workspace& ws, const std::string& path, int format, const R
   match.club_print = true;
   if (!ReportMatchScores(ws, match)) return false;
   try {
-    if (WritingMode(format) == ReportFormat::kText) JoinBreaks(path);
+    if (WritingMode(format) == ReportFormat::kText) FileJoinBreaks(path);
     return true;
   } catch (...) {
     ReportCurrentError(ws.ui, "ReportClubPrint", kForm, true);

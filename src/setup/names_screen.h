@@ -11,6 +11,7 @@
 
 #include "app/workspace.h"
 #include "members/member_record.h"
+#include "output/cell_keys.h"
 #include "output/grid.h"
 
 namespace swiss {
@@ -18,7 +19,7 @@ namespace swiss {
 enum class CellColour { kWhite, kCyan, kYellow };
 
 // Keys the grid and the edit box react to besides printable characters.
-enum class NamesKey { kEnter, kUp, kDown, kEscape, kDelete };
+using NamesKey = CellKey;
 
 class NamesScreen {
  public:

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "app/workspace.h"
+#include "output/cell_keys.h"
 #include "output/grid.h"
 #include "setup/team_props.h"
 
 namespace swiss {
 
 // Keys the grid and the edit box react to besides printable characters.
-enum class PropsKey { kEnter, kUp, kDown, kEscape, kDelete };
+using PropsKey = CellKey;
 
 class PropertiesScreen {
  public:

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/cell_editor_keys.h"
 #include "ui/frm_members.h"
 #include "ui/grid_window.h"
 
@@ -444,25 +445,9 @@ bool FrmNames::GridKey(int key, const QString& text) {
 }
 
 bool FrmNames::EditKey(int key) {
-  NamesKey k;
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      k = NamesKey::kEnter;
-      break;
-    case Qt::Key_Up:
-      k = NamesKey::kUp;
-      break;
-    case Qt::Key_Down:
-      k = NamesKey::kDown;
-      break;
-    case Qt::Key_Escape:
-      k = NamesKey::kEscape;
-      break;
-    default:
-      return false;
-  }
-  Forward([this, k] { model_.txtEdit_KeyDown(k); });
+  std::optional<CellKey> k = CellEditorKey(key);
+  if (!k) return false;
+  Forward([this, k = *k] { model_.txtEdit_KeyDown(k); });
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/cell_editor_keys.h"
 #include "ui/grid_window.h"
 
 namespace swiss {
@@ -205,26 +206,10 @@ bool FrmProps::GridKey(int key, const QString& text) {
 }
 
 bool FrmProps::EditKey(int key) {
-  PropsKey k;
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      k = PropsKey::kEnter;
-      break;
-    case Qt::Key_Up:
-      k = PropsKey::kUp;
-      break;
-    case Qt::Key_Down:
-      k = PropsKey::kDown;
-      break;
-    case Qt::Key_Escape:
-      k = PropsKey::kEscape;
-      break;
-    default:
-      return false;
-  }
+  std::optional<CellKey> k = CellEditorKey(key);
+  if (!k) return false;
   model_.txtEdit = S(txtEdit_->text());
-  model_.txtEdit_KeyDown(k);
+  model_.txtEdit_KeyDown(*k);
   ShowModel();
   return true;
 }
