@@ -6,11 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 
-#include "app/scripted_ui.h"
-#include "app/settings_store.h"
-#include "app/workspace.h"
+#include "largest_event.h"
 #include "reports/rank_report.h"
 #include "reports/report_files.h"
 #include "reports/report_text.h"
@@ -18,96 +15,35 @@
 namespace swiss {
 namespace {
 
-constexpr int kControl = 1;
-constexpr int kSections = 5;
-constexpr int kTables = 50;
-constexpr int kRounds = 20;
-constexpr int kBoardSet = 3;
-
-class LargestEvent {
+// The shared largest event with team and player names and a reports folder of its own.
+class NamedEvent {
  public:
-  LargestEvent() : settings_(SettingsStore::InMemory()), ws_(ui_, settings_, clock_) {
-    std::mt19937 gen(2026);
-    const int16_t scores[] = {-1430, -650, -620, -200, -100, -50, 0,   50,  90,
-                              110,   140,  170,  420,  450,  620, 650, 1430};
-    std::uniform_int_distribution<int> pick(0, std::size(scores) - 1);
-    EventRecord& c = ws_.image.Event(kControl);
-    c.EventKind = kKindMultiSection;
-    c.PartCount = 1;
-    c.PartNumber = 1;
-    c.SectionSlotCount = 2 * kSections;
-    c.BoardSet = kBoardSet;
-    c.VPScale = 7;
-    c.RoundCount = kRounds;
-    c.LastAssignedRound = kRounds;
-    c.TeamSlots = 2 * kSections * kTables;
-    c.TeamCount = c.TeamSlots;
-    for (int i = 1; i <= 2 * kSections; ++i) {
-      c.SectionSlots(i) = static_cast<uint8_t>(i + 1);
-      EventRecord& sec = ws_.image.Event(i + 1);
-      sec.EventKind = kKindComponent;
-      sec.PartNumber = 1;
-      sec.TeamSlots = kTables;
-      sec.FirstRound = 1;
-      sec.LastRound = kRounds;
-      sec.RoundCount = kRounds;
-      sec.BoardSet = kBoardSet;
-      sec.SessionBoards = kRounds * kBoardSet;
-      sec.FirstTable = static_cast<int16_t>((i - 1) / 2 * kTables + 1);
-      sec.SectionName = std::string(1, static_cast<char>('A' + i - 1));
-    }
-    for (int s = 0; s < kSections; ++s) {
-      int primary = 2 * s + 2, mirror = primary + 1;
-      int base = s * 2 * kTables;
-      for (int r = 1; r <= kRounds; ++r) {
-        for (int t = 1; t <= kTables; ++t) {
-          int16_t h = static_cast<int16_t>(base + t);
-          int16_t a = static_cast<int16_t>(base + kTables + (t - 1 + r - 1) % kTables + 1);
-          int16_t first = static_cast<int16_t>((r - 1) * kBoardSet + 1);
-          for (int slot : {primary, mirror}) {
-            bool m = slot == mirror;
-            EventRecord& sec = ws_.image.Event(slot);
-            sec.Assigns(t, r, 1) = m ? a : h;
-            sec.Assigns(t, r, 2) = m ? h : a;
-            sec.Assigns(t, r, 3) = first;
-            for (int b = first; b < first + kBoardSet; ++b) {
-              ws_.image.Boards(slot).Cell(b, t) = BoardCell{m ? a : h, m ? h : a, 0};
-              ws_.image.Contracts(slot).Cell(b, t).Score = scores[pick(gen)];
-            }
-          }
-        }
-      }
-    }
-    ws_.CurrentEvent = kControl;
-    for (int team = 1; team <= c.TeamCount; ++team) {
-      TeamSlotRef ref = FindTeamSlot(ws_, team);
-      NamesRecord& n = ws_.image.Names(ref.component);
+  NamedEvent() {
+    Workspace& ws = event_.ws();
+    for (int team = 1; team <= ws.Current().TeamCount; ++team) {
+      TeamSlotRef ref = FindTeamSlot(ws, team);
+      NamesRecord& n = ws.image.Names(ref.component);
       n.TeamName(ref.slot) = "Team " + std::to_string(team);
       for (int p = 1; p <= 4; ++p) {
         n.PlayerName(ref.slot, p) = "Player " + std::to_string(p) + " of " + std::to_string(team);
       }
     }
-    ws_.EventHeading = "Bench Club Largest Event 01/01/2026";
+    ws.EventHeading = "Bench Club Largest Event 01/01/2026";
     folder_ = std::filesystem::temp_directory_path() / "swissteams-reports-bench";
     std::filesystem::create_directories(folder_);
-    ws_.startup.ReportsFolder = folder_.string() + "/";
+    ws.startup.ReportsFolder = folder_.string() + "/";
   }
-  ~LargestEvent() { std::filesystem::remove_all(folder_); }
-  Workspace& ws() { return ws_; }
-  void Check(benchmark::State& state) const {
-    if (!ui_.messages().empty()) state.SkipWithError(ui_.LastMessage().c_str());
-  }
+  ~NamedEvent() { std::filesystem::remove_all(folder_); }
+  Workspace& ws() { return event_.ws(); }
+  void Check(benchmark::State& state) const { event_.Check(state); }
 
  private:
-  ScriptedUi ui_;
-  SettingsStore settings_;
-  FixedClock clock_{DateTime{}};
-  Workspace ws_;
+  bench::LargestEvent event_;
   std::filesystem::path folder_;
 };
 
-LargestEvent& Event() {
-  static LargestEvent event;
+NamedEvent& Event() {
+  static NamedEvent event;
   return event;
 }
 
