@@ -243,9 +243,9 @@ void ReportsScreen::cmdLinePrint_Click() { Run(RunMode::kLinePrint); }
 void ReportsScreen::cmdScroll_Click() { Run(RunMode::kScroll); }
 
 void ReportsScreen::cmdPreview_Click() {
-  if (MessBox(ws_.ui,
-              "Do you want to preview the Line Printer Output?\nThis shows the page layout on "
-              "the printer with dotted lines marking a new page.") != kAnswerYes) {
+  if (MessBox2(ws_.ui,
+               "Do you want to preview the Line Printer Output?\nThis shows the page layout on "
+               "the printer with dotted lines marking a new page.") != kAnswerYes) {
     return;
   }
   Run(RunMode::kPreview);

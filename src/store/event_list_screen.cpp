@@ -97,6 +97,7 @@ void EventListScreen::Handler(const char* name, F&& f) {
 }
 
 void EventListScreen::Form_Load() {
+  current_slot_ = 0;
   next_ = Next::kStay;
   plain_click_toggles_ = true;
   Handler("Form_Load", [&] { LoadRows(); });
@@ -192,6 +193,11 @@ void EventListScreen::SetSelected(int row, bool selected) {
   }
 }
 
+void EventListScreen::SetCurrent(int row) {
+  current_slot_ =
+      row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)].slot : 0;
+}
+
 int EventListScreen::sort_column() const { return ws_.Module<EventListSort>().column; }
 bool EventListScreen::sort_ascending() const { return ws_.Module<EventListSort>().ascending; }
 
@@ -245,13 +251,20 @@ void EventListScreen::cmdCreateEvent_Click() {
 
 void EventListScreen::cmdRetrieveEvent_Click() {
   Handler("cmdRetrieveEvent_Click", [&] {
-    int slot = 0;
+    // The selected row with the cursor when there is one, else the selected row lowest in the
+    // list.
+    const int current = RowOfSlot(current_slot_);
+    int slot = current >= 0 && rows_[static_cast<size_t>(current)].selected ? current_slot_ : 0;
     for (auto it = rows_.rbegin(); it != rows_.rend() && slot == 0; ++it) {
       if (it->selected) slot = it->slot;
     }
     if (slot == 0) {
       ws_.ui.Message("Please select an Event Record");
       return;
+    }
+    if (SelectedSlots().size() > 1) {
+      ws_.ui.Message("Several events are selected: Event " + std::to_string(slot) +
+                     ", the current row, is retrieved.");
     }
     RetrieveEvent(ws_, slot);
     AppendScorerLog("Retrieved Event " + std::to_string(slot));

@@ -33,6 +33,8 @@ FrmEventMenu::FrmEventMenu(Shell& shell)
     button->setObjectName(QString::fromStdString(b.name));
     button->setMinimumSize(260, 34);
     button->setEnabled(b.enabled);
+    if (b.enabled && b.name != "cmdExitEvent" && !Shell::Built(b.target))
+      DisableUnbuilt(button, b.caption);
     if (b.name == "cmdExitEvent") layout->addSpacing(8);
     layout->addWidget(button);
     const std::string name = b.name;

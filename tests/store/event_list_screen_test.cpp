@@ -151,6 +151,23 @@ TEST(EventListScreen, RetrieveOpensTheSelectedRowLowestInTheList) {
   EXPECT_EQ(ws.CurrentEvent, 1);
 }
 
+TEST(EventListScreen, RetrieveOpensTheCurrentRowAndSaysSoWhenSeveralAreSelected) {
+  TestWorkspace tw;
+  auto& ws = tw.ws();
+  MakeComponent(ws);
+  MakeComponent(ws);
+  MakeComponent(ws);
+  Screen screen(ws);
+  screen.Form_Load();
+  Select(screen, {1, 3});
+  screen.SetCurrent(screen.RowOfSlot(1));
+  screen.lvwEvents_ColumnClick(Screen::kNo);  // the cursor stays on event 1 after sorting
+  screen.cmdRetrieveEvent_Click();
+  EXPECT_EQ(ws.CurrentEvent, 1);
+  EXPECT_EQ(tw.ui().LastMessage(),
+            "Several events are selected: Event 1, the current row, is retrieved.");
+}
+
 TEST(EventListScreen, CreateWithAFullListIsRefused) {
   TestWorkspace tw;
   auto& ws = tw.ws();
