@@ -71,7 +71,11 @@ void RestoreFormPosition(Workspace& ws, QWidget& form, const std::string& sectio
   const QList<QRect> screens = AvailableAreas();
   // The frame adds a title bar and borders around the size the form asks for.
   const QSize frame = FrameExtra(form);
-  const QRect place = PlaceWindow(saved, form.size() + frame, screens);
+  // A form not sized by its screen takes its layout's size now, so showing it does not resize it
+  // afterwards (which would move its title bar off the place chosen here).
+  QSize wanted = form.testAttribute(Qt::WA_Resized) ? form.size() : form.sizeHint();
+  wanted = wanted.expandedTo(form.minimumSizeHint());
+  const QRect place = PlaceWindow(saved, wanted + frame, screens);
   form.resize((place.size() - frame).expandedTo(QSize(1, 1)));
   form.move(place.topLeft());
 }

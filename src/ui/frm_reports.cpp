@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -101,6 +102,9 @@ FrmReports::FrmReports(Shell& shell)
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // As wide as the longest option, so no caption is cut.
+  scroll->setMinimumWidth(checks->sizeHint().width() +
+                          scroll->verticalScrollBar()->sizeHint().width());
   optLayout->addWidget(scroll, 1);
   auto* fields = new QFormLayout;
   lblNote_ = new QLabel("Ranks Note");

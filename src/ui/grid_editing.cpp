@@ -251,10 +251,17 @@ void GridEditView::PlaceEditor() {
 }
 
 void GridEditView::keyPressEvent(QKeyEvent* event) {
-  // With the editor open the keys are the editor's, whichever of the two has the focus.
+  // With the editor open the keys are the editor's, whichever of the two has the focus. A key
+  // the editor itself passed on (Shift, Left at its start) stops here.
   if (QLineEdit* box = editor()) {
+    if (forwarding_ || box->hasFocus()) {
+      event->ignore();
+      return;
+    }
+    forwarding_ = true;
     box->setFocus();
     QCoreApplication::sendEvent(box, event);
+    forwarding_ = false;
     return;
   }
   if (std::optional<CellKey> key = GridCellKey(event->key());

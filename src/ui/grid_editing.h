@@ -151,6 +151,7 @@ class GridEditView : public QTableView {
   GridCellDelegate* delegate_;
   QPersistentModelIndex open_;  // the cell whose editor is open
   bool syncing_ = false;
+  bool forwarding_ = false;
 };
 
 // The cell key of a Qt key on a grid or its editor, if it is one the screen models take.

@@ -165,8 +165,15 @@ class GridEditingTest : public QObject {
     QCOMPARE(grid.Text(1, 1), std::string());
     QCOMPARE(view.currentIndex(), view.model()->index(1, 1));
     QVERIFY(!view.editor());
-    // Tab in the editor neither moves a second highlight nor ends the edit.
+    // Tab in the editor neither moves a second highlight nor ends the edit; keys the editor
+    // passes on (Shift before a capital, Left at its start) go nowhere; keys typed on the grid
+    // while the editor is open go to the editor.
     QTest::keyClicks(&view, "y");
+    QTest::keyClick(view.editor(), Qt::Key_Shift);
+    QTest::keyClick(view.editor(), Qt::Key_Home);
+    QTest::keyClick(view.editor(), Qt::Key_Left);
+    QTest::keyClick(view.editor(), Qt::Key_End);
+    QTest::keyClick(&view, Qt::Key_Shift);
     QTest::keyClick(view.editor(), Qt::Key_Tab);
     QVERIFY(view.editor());
     QCOMPARE(view.currentIndex(), view.model()->index(1, 1));
