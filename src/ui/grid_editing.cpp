@@ -254,7 +254,10 @@ void GridEditView::keyPressEvent(QKeyEvent* event) {
   // With the editor open the keys are the editor's, whichever of the two has the focus. A key
   // the editor itself passed on (Shift, Left at its start) stops here.
   if (QLineEdit* box = editor()) {
-    if (forwarding_ || box->hasFocus()) {
+    // The editor takes every character and cell key itself, so only the keys it passes on reach
+    // here with the editor focused.
+    const bool editor_key = GridCellKey(event->key()) || !PrintableText(*event).empty();
+    if (forwarding_ || (box->hasFocus() && !editor_key)) {
       event->ignore();
       return;
     }
