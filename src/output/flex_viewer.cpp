@@ -70,6 +70,20 @@ void FlexReset(Workspace& ws, const std::string& title, int columns) {
 }
 
 void FlexResize(Grid& grid) {
+  // A column is empty when only merged rows (titles running across) reach into it.
+  std::vector<int> empty;
+  for (int c = 0; c < grid.Cols(); ++c) {
+    bool blank = true;
+    for (int r = 0; r < grid.Rows() && blank; ++r) {
+      blank = grid.Merged(r) || Trim(grid.Text(r, c)).empty();
+    }
+    if (blank) empty.push_back(c);
+  }
+  if (static_cast<int>(empty.size()) < grid.Cols()) {
+    for (int c : empty) {
+      for (int r = 0; r < grid.Rows(); ++r) grid.SetText(r, c, "");
+    }
+  }
   grid.DeleteEmptyColumns();
   if (grid.Rows() < 2) return;
   for (int c = 0; c < grid.Cols(); ++c) grid.Cell(1, c).bold = true;

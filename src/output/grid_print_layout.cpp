@@ -100,11 +100,14 @@ bool ParsePageList(const std::string& text, int total, std::vector<int>& pages) 
     int from = 0, to = 0;
     if (!number(from)) return false;
     to = from;
+    size_t after = i;
     while (i < text.size() && text[i] == ' ') ++i;
     if (i < text.size() && text[i] == '-') {
       ++i;
       while (i < text.size() && text[i] == ' ') ++i;
       if (!number(to)) return false;
+    } else {
+      i = after;
     }
     if (from < 1 || to > total || from > to) return false;
     for (int p = from; p <= to; ++p) chosen.insert(p);

@@ -194,8 +194,9 @@ void InstallFlexViewer(Workspace& ws) {
     (*window)->raise();
     (*window)->activateWindow();
   };
+  // New content reuses the window: hidden now, shown again with the new grid.
   v.close = [window] {
-    if (*window) (*window)->close();
+    if (*window) (*window)->hide();
   };
   v.release = [window] { delete window->data(); };
 }

@@ -8,6 +8,9 @@ trap 'rm -rf "$tmp"' EXIT
 export SWISSTEAMS_CONFIG="$tmp/settings.ini"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Debian's python3-openpyxl belongs to the system interpreter.
+py=/usr/bin/python3
+[ -x "$py" ] || py=python3
 # run ARGS...: the program on the temporary folder; output in $tmp/out and $tmp/err.
 run() { "$cli" --data "$tmp/data" "$@" >"$tmp/out" 2>"$tmp/err" </dev/null; }
 
@@ -44,7 +47,7 @@ run grid "$slot" results --round 1 && fail "results of a board-score event accep
 run grid "$slot" collect --round 1 --format xlsx --out "$tmp/chart.xlsx" ||
   { cat "$tmp/err" >&2; fail "collect xlsx --out"; }
 [ "$(tail -1 "$tmp/out")" = "$tmp/chart.xlsx" ] || fail "--out path: $(cat "$tmp/out")"
-python3 - "$tmp/chart.xlsx" <<'PY' || fail "openpyxl check"
+"$py" - "$tmp/chart.xlsx" <<'PY' || fail "openpyxl check"
 import sys
 import openpyxl
 ws = openpyxl.load_workbook(sys.argv[1]).active
@@ -64,7 +67,7 @@ PY
 # A report offered as a spreadsheet page can also be a workbook.
 run report "$slot" ranks --format xlsx || { cat "$tmp/err" >&2; fail "report xlsx"; }
 [[ "$(tail -1 "$tmp/out")" == */Ranks"$slot".xlsx ]] || fail "report xlsx path: $(cat "$tmp/out")"
-python3 - "$(tail -1 "$tmp/out")" <<'PY' || fail "openpyxl ranks"
+"$py" - "$(tail -1 "$tmp/out")" <<'PY' || fail "openpyxl ranks"
 import sys
 import openpyxl
 ws = openpyxl.load_workbook(sys.argv[1]).active
@@ -81,7 +84,7 @@ if "$cli" event --help 2>/dev/null | grep -qE '^ +create '; then
   run --yes draw "$vps" || fail "draw"
   run --yes result "$vps" --round 1 --team 1 --result 12.5 || fail "result"
   run grid "$vps" results --round 1 --format xlsx || { cat "$tmp/err" >&2; fail "results xlsx"; }
-  python3 - "$(tail -1 "$tmp/out")" <<'PY' || fail "openpyxl results"
+  "$py" - "$(tail -1 "$tmp/out")" <<'PY' || fail "openpyxl results"
 import sys
 import openpyxl
 ws = openpyxl.load_workbook(sys.argv[1]).active
