@@ -20,8 +20,8 @@
 #include <QVBoxLayout>
 
 #include "ui/frm_members.h"
+#include "ui/frm_flex.h"
 #include "ui/grid_editing.h"
-#include "ui/grid_window.h"
 
 namespace swiss {
 namespace {
@@ -195,7 +195,7 @@ FrmNames::FrmNames(Workspace& ws, QWidget* parent) : QWidget(parent), model_(ws)
           [this] { Forward([this] { model_.cmdImportNames_Click(); }); });
   connect(print, &QPushButton::clicked, this, [this] {
     Forward([this] { model_.cmdPrintNames_Click(); });
-    ShowGridWindow(this, model_.print_grid);
+    ShowGridWindow(ws_, model_.print_grid);
   });
   connect(clear, &QPushButton::clicked, this,
           [this] { Forward([this] { model_.cmdClearNames_Click(); }); });

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/frm_flex.h"
 #include "ui/grid_editing.h"
-#include "ui/grid_window.h"
 
 namespace swiss {
 namespace {
@@ -26,7 +26,7 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
-FrmProps::FrmProps(Workspace& ws, QWidget* parent) : QWidget(parent), model_(ws) {
+FrmProps::FrmProps(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws), model_(ws) {
   setObjectName(P::kForm);
   model_.Form_Load();
   setWindowTitle(Q(model_.caption));
@@ -167,6 +167,6 @@ void FrmProps::ContextMenu(const QPoint& pos) {
 }
 
 // A plain window over the report grid until the shared grid viewer takes it.
-void FrmProps::ShowPrintGrid() { ShowGridWindow(this, model_.print_grid); }
+void FrmProps::ShowPrintGrid() { ShowGridWindow(ws_, model_.print_grid); }
 
 }  // namespace swiss
