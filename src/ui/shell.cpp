@@ -66,11 +66,6 @@ struct UnbuiltButton {
 
 constexpr UnbuiltButton kUnbuilt[] = {
     {ScreenId::kAssignments, "cmdShowRanks", "Show Ranks at Selected Round"},
-    {ScreenId::kAssignments, "cmdPrintGrid", "Print Grid"},
-    {ScreenId::kAssignments, "cmdPrintSitters", "Print Sitters"},
-    {ScreenId::kEnterScores, "cmdPrint", "Print Scores"},
-    {ScreenId::kMatchResults, "cmdPrint", "Print Scores"},
-    {ScreenId::kSeatingLineup, "cmdPrint", "Print LineUps"},
     {ScreenId::kReports, "cmdPreview", "Printer Preview"},
     {ScreenId::kReports, "cmdLinePrint", "Send To Printer"},
     {ScreenId::kReports, "cmdScroll", "Scroll Report"},
