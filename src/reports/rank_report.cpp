@@ -1,11 +1,14 @@
 #include "reports/rank_report.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "app/error.h"
+#include "app/event_codes.h"
 #include "app/text.h"
+#include "masterpoints/masterpoints.h"
 #include "movement/round_status.h"
 #include "reports/ranking.h"
 #include "reports/ranking_tables.h"
@@ -31,6 +34,54 @@ struct Column {
   bool left = false;
   std::function<std::string(int team)> cell;
 };
+
+// "Red" replaces "GPs" for the Australian red-point grades.
+bool RedPoints(Workspace& ws) {
+  const EventRecord& ev = ws.Current();
+  if (Trim(ev.Country.Get()) != "Australia") return false;
+  std::string code = Trim(ev.EventCodeText.Get());
+  if (code == "FFFF") {
+    const EventCodeList* list = EventCodesForCountry(ws.Module<EventCodeTables>(), "Australia");
+    code = list != nullptr && ev.EventCode < list->codes.size() ? list->codes[ev.EventCode] : "";
+  }
+  return code == "B4" || code == "B5";
+}
+
+// The green and local (or blue) point columns: totals, and with per-strat detail the A..D
+// awards (B, C and D only where some team has one).
+void AddMasterpointColumns(Workspace& ws, std::vector<Column>& cols, const MasterpointColumns& has,
+                           bool per_strat) {
+  MasterpointTables& mp = ws.Module<MasterpointTables>();
+  const bool blue = IsTrue(ws.Current().BluePointed);
+  auto green = [](const TeamArray<float>& t) {
+    return [&t](int k) { return t(k) == 0 ? Blanks(6) : " " + Right(TwoDecimals(t(k)), 5); };
+  };
+  auto local = [blue](const TeamArray<int>& t) {
+    return [&t, blue](int k) {
+      if (t(k) == 0) return Blanks(5);
+      return " " + Right(blue ? TwoDecimals(t(k) / 100.0) : std::to_string(t(k)), 4);
+    };
+  };
+  const std::array<bool, kStrats> green_strat{true, has.green_b, has.green_c, has.green_d};
+  const std::array<bool, kStrats> local_strat{true, has.local_b, has.local_c, has.local_d};
+  const std::string gp = RedPoints(ws) ? "Red" : "GP", lp = blue ? "BP" : "LP";
+  if (has.green) {
+    cols.push_back({"   " + gp + (gp == "GP" ? "s" : ""), false, green(mp.GreenPoints)});
+    for (int st = 0; per_strat && st < kStrats; ++st) {
+      if (!green_strat[static_cast<size_t>(st)]) continue;
+      cols.push_back({"   GP" + std::string(1, static_cast<char>('A' + st)), false,
+                      green(mp.GreenOf(st))});
+    }
+  }
+  if (has.local) {
+    cols.push_back({"  " + lp + "s", false, local(mp.LocalPoints)});
+    for (int st = 0; per_strat && st < kStrats; ++st) {
+      if (!local_strat[static_cast<size_t>(st)]) continue;
+      cols.push_back({"  " + lp + std::string(1, static_cast<char>('A' + st)), false,
+                      local(mp.LocalOf(st))});
+    }
+  }
+}
 
 bool ContinuousVPs(const EventRecord& ev) {
   return ev.VPScale == 6 && ev.ScoringMethod == kScoringImpsToVPs;
@@ -171,6 +222,7 @@ void PrintRanks(Workspace& ws, ReportWriter& out, const RankRequest& rq, int at)
   }
   const bool show_adjust = !o.exclude_adjusts && some_adjust;
   GetRanks(ws, 1, teams);
+  const MasterpointColumns mp_cols = o.masterpoints ? SetMPs(ws, 1, teams) : MasterpointColumns{};
 
   // Title.
   RoundCompletion status = RoundComplete(ws, at);
@@ -295,6 +347,7 @@ void PrintRanks(Workspace& ws, ReportWriter& out, const RankRequest& rq, int at)
     cols.push_back({" Win", false, [&](int k) { return " " + Right(rt.MatchWins(k), 3); }});
     cols.push_back({" Draw", false, [&](int k) { return " " + Right(rt.MatchDraws(k), 4); }});
   }
+  if (o.masterpoints) AddMasterpointColumns(ws, cols, mp_cols, stratified && o.strat_awards);
   if (o.nbo_numbers) {
     for (int p = 1; p <= 4; ++p) {
       cols.push_back({"  MemNo", false, [&, p, csv](int k) {
