@@ -22,6 +22,7 @@
 #include "setup/details_lists.h"
 #include "ui/frm_club.h"
 #include "ui/frm_event_list.h"
+#include "ui/frm_mp_scale.h"
 #include "ui/frm_prizes.h"
 #include "ui/grid_window.h"
 #include "ui/shell.h"
@@ -442,26 +443,30 @@ void FrmDetails::Act(DetailsNext next) {
       shell_.Show(ScreenId::kEventMenu, "Event Menu");
       return;
     case DetailsNext::kMasterpoints:
-      shell_.Show(ScreenId::kMasterpoints, "Masterpoints");
+      OpenOver<FrmMPScale>(MPScaleScreen::kForm);
       return;
-    case DetailsNext::kPrizes: {
-      // Over this screen, which keeps its unsaved entries; OK or Cancel closes it.
-      auto* window = new QDialog(this);
-      window->setObjectName(PrizesScreen::kForm);
-      window->setAttribute(Qt::WA_DeleteOnClose);
-      auto* prizes = new FrmPrizes(ws_, window);
-      window->setWindowTitle(prizes->windowTitle());
-      auto* layout = new QVBoxLayout(window);
-      layout->setContentsMargins(0, 0, 0, 0);
-      layout->addWidget(prizes);
-      window->resize(prizes->size());
-      connect(prizes, &FrmPrizes::Finished, window, &QDialog::close);
-      window->open();
+    case DetailsNext::kPrizes:
+      OpenOver<FrmPrizes>(PrizesScreen::kForm);
       return;
-    }
     case DetailsNext::kImportDeal:
       return;  // the model has said these screens are not there yet
   }
+}
+
+// Over this screen, which keeps its unsaved entries; OK or Cancel closes it.
+template <class View>
+void FrmDetails::OpenOver(const char* form) {
+  auto* window = new QDialog(this);
+  window->setObjectName(form);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  auto* view = new View(ws_, window);
+  window->setWindowTitle(view->windowTitle());
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view);
+  window->resize(view->size().expandedTo(view->sizeHint()));
+  connect(view, &View::Finished, window, &QDialog::close);
+  window->open();
 }
 
 void FrmDetails::ShowEventList(int select_slot) {

@@ -10,6 +10,7 @@
 #include "ui/hosted_screen.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_main_menu.h"
+#include "ui/frm_masterpoints.h"
 #include "ui/frm_match_results.h"
 #include "ui/frm_reports.h"
 #include "ui/frm_scores.h"
@@ -44,6 +45,8 @@ MainScreen* CreateScreen(Shell& shell, ScreenId id) {
       return new FrmMatchResults(shell);
     case ScreenId::kReports:
       return new FrmReports(shell);
+    case ScreenId::kMasterpoints:
+      return new FrmMasterpoints(shell);
     default:
       return nullptr;
   }
