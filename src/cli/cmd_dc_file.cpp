@@ -67,8 +67,7 @@ int Show(CliContext& ctx, const DcArgs& a) {
   if (!OpenScreen(a, s, true)) return kExitRefused;
   ctx.out << s.DCFilePath() << '\n';
   for (const DCEvent& e : ReadDCEvents(s.DCFilePath())) {
-    ctx.out << e.date << '|' << e.name << '|' << e.all << '|' << e.sent << '|' << e.printed
-            << '\n';
+    ctx.out << e.date << '|' << e.name << '|' << e.all << '|' << e.sent << '|' << e.printed << '\n';
   }
   return kExitOk;
 }
@@ -116,7 +115,8 @@ void Register(CLI::App& root, Action& chosen) {
   AddClubOptions(fin, a);
   fin->callback([&chosen] { chosen = [](CliContext& ctx) { return Finalise(ctx, a); }; });
 
-  auto* cert = root.add_subcommand("certificates", "Write the masterpoint certificates of an event");
+  auto* cert =
+      root.add_subcommand("certificates", "Write the masterpoint certificates of an event");
   cert->add_option("SLOT", a.slot, "Event slot")->required()->check(CLI::Range(1, kMaxSlots));
   cert->add_flag("--all", a.all, "Also players with a membership number");
   AddClubOptions(cert, a);

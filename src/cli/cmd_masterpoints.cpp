@@ -164,9 +164,9 @@ bool ApplyScaleArgs(CliContext& ctx, const ScaleArgs& a, MPScaleScreen& s) {
   }
   using R = MPScaleScreen::AwardRow;
   const std::pair<const std::optional<int>*, R> numbers[] = {
-      {&a.won_local, R::kMatchWonLocal}, {&a.drawn_local, R::kMatchDrawnLocal},
+      {&a.won_local, R::kMatchWonLocal},    {&a.drawn_local, R::kMatchDrawnLocal},
       {&a.change_green, R::kChangeToGreen}, {&a.top_local, R::kTopLocal},
-      {&a.lowest_local, R::kLowestLocal}, {&a.awards, R::kNumberOfAwards}};
+      {&a.lowest_local, R::kLowestLocal},   {&a.awards, R::kNumberOfAwards}};
   for (auto [value, row] : numbers) {
     if (*value) s.msgAwards[row] = std::to_string(**value);
   }

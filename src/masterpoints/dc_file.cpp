@@ -96,7 +96,9 @@ std::string SerialNoPath(Workspace& ws) {
 std::string CertNoPath(Workspace& ws) {
   return (fs::path(MasterpointFolder(ws)) / "MPCertNo.txt").string();
 }
-std::string CertificatesPath(Workspace& ws) { return ws.startup.ReportsFolder + "MasterPoints.txt"; }
+std::string CertificatesPath(Workspace& ws) {
+  return ws.startup.ReportsFolder + "MasterPoints.txt";
+}
 
 void EnsureMasterpointFiles(Workspace& ws) {
   fs::create_directories(MasterpointFolder(ws));

@@ -17,8 +17,17 @@
 namespace swiss {
 namespace {
 
-enum class Family { kClub, kQuali, kSpecialQuali, kCountyNew, kCountyOld, kInterCounty, kHR, kSP,
-                    kGrid };
+enum class Family {
+  kClub,
+  kQuali,
+  kSpecialQuali,
+  kCountyNew,
+  kCountyOld,
+  kInterCounty,
+  kHR,
+  kSP,
+  kGrid
+};
 
 // A scale code, its multiplier h and the letter A..E (0..4) the board-count rules look at.
 struct ScaleCode {
@@ -29,22 +38,22 @@ struct ScaleCode {
 };
 
 constexpr std::array kScaleCodes{
-    ScaleCode{"A", 1, Family::kClub, 0},      ScaleCode{"FA", 1, Family::kClub, 0},
-    ScaleCode{"B", 1.5, Family::kClub, 1},    ScaleCode{"FB", 1.5, Family::kClub, 1},
-    ScaleCode{"C", 2, Family::kClub, 2},      ScaleCode{"FC", 2, Family::kClub, 2},
-    ScaleCode{"D", 3, Family::kClub, 3},      ScaleCode{"FD", 3, Family::kClub, 3},
-    ScaleCode{"E", 4, Family::kClub, 4},      ScaleCode{"FE", 4, Family::kClub, 4},
-    ScaleCode{"PH", 3, Family::kClub, -1},    ScaleCode{"QA", 1, Family::kQuali, 0},
-    ScaleCode{"QB", 1.5, Family::kQuali, 1},  ScaleCode{"QC", 2, Family::kQuali, 2},
-    ScaleCode{"QD", 3, Family::kQuali, 3},    ScaleCode{"QE", 4, Family::kQuali, 4},
+    ScaleCode{"A", 1, Family::kClub, 0},          ScaleCode{"FA", 1, Family::kClub, 0},
+    ScaleCode{"B", 1.5, Family::kClub, 1},        ScaleCode{"FB", 1.5, Family::kClub, 1},
+    ScaleCode{"C", 2, Family::kClub, 2},          ScaleCode{"FC", 2, Family::kClub, 2},
+    ScaleCode{"D", 3, Family::kClub, 3},          ScaleCode{"FD", 3, Family::kClub, 3},
+    ScaleCode{"E", 4, Family::kClub, 4},          ScaleCode{"FE", 4, Family::kClub, 4},
+    ScaleCode{"PH", 3, Family::kClub, -1},        ScaleCode{"QA", 1, Family::kQuali, 0},
+    ScaleCode{"QB", 1.5, Family::kQuali, 1},      ScaleCode{"QC", 2, Family::kQuali, 2},
+    ScaleCode{"QD", 3, Family::kQuali, 3},        ScaleCode{"QE", 4, Family::kQuali, 4},
     ScaleCode{"AF", 1, Family::kSpecialQuali, 0}, ScaleCode{"BF", 1.5, Family::kSpecialQuali, 1},
     ScaleCode{"CF", 2, Family::kSpecialQuali, 2}, ScaleCode{"DF", 3, Family::kSpecialQuali, 3},
     ScaleCode{"EF", 4, Family::kSpecialQuali, 4}, ScaleCode{"I1", 2, Family::kInterCounty, 1},
     ScaleCode{"I2", 2, Family::kInterCounty, 2},  ScaleCode{"I3", 2, Family::kInterCounty, 3},
-    ScaleCode{"NA", 2, Family::kGrid, -1},    ScaleCode{"NB", 2, Family::kGrid, -1},
-    ScaleCode{"NC", 2, Family::kGrid, -1},    ScaleCode{"ND", 2, Family::kGrid, -1},
-    ScaleCode{"G", 0, Family::kGrid, -1},     ScaleCode{"CG", 0, Family::kCountyNew, -1},
-    ScaleCode{"CN", 0, Family::kCountyOld, -1}, ScaleCode{"SP", 0, Family::kSP, -1},
+    ScaleCode{"NA", 2, Family::kGrid, -1},        ScaleCode{"NB", 2, Family::kGrid, -1},
+    ScaleCode{"NC", 2, Family::kGrid, -1},        ScaleCode{"ND", 2, Family::kGrid, -1},
+    ScaleCode{"G", 0, Family::kGrid, -1},         ScaleCode{"CG", 0, Family::kCountyNew, -1},
+    ScaleCode{"CN", 0, Family::kCountyOld, -1},   ScaleCode{"SP", 0, Family::kSP, -1},
     ScaleCode{"HR", 0, Family::kHR, -1},
 };
 
@@ -222,8 +231,8 @@ bool BuildScheme(Workspace& ws, int boards, int n, const std::string& strat, Sch
       s.won_green = s.drawn_green = boards < 36 || ev.BoardSet < 6 ? 0.0f : 0.25f;
       SetAwardsSwissTeamsCG(ws.ui, s.green, n, Ties(ws));
       if (ev.NumberOfAwards > 0) {
-        SetAwardsLocal(ws.ui, s.local, n, ev.TopLocalAward, ev.LowestLocalAward,
-                       ev.NumberOfAwards, Ties(ws));
+        SetAwardsLocal(ws.ui, s.local, n, ev.TopLocalAward, ev.LowestLocalAward, ev.NumberOfAwards,
+                       Ties(ws));
       }
       break;
     case Family::kCountyNew: {
@@ -253,8 +262,8 @@ bool BuildScheme(Workspace& ws, int boards, int n, const std::string& strat, Sch
       break;
   }
   const int c = ev.ChangeToGreenAfterMatch;
-  s.change_to_green = (sc->family == Family::kHR || sc->family == Family::kSP) && c >= 1 &&
-                      c < ev.RoundCount;
+  s.change_to_green =
+      (sc->family == Family::kHR || sc->family == Family::kSP) && c >= 1 && c < ev.RoundCount;
   return true;
 }
 
@@ -335,8 +344,8 @@ int MissingCount(const EventRecord& ev) {
 }
 
 // Local points of the teams at ranking positions 1..n by their place.
-void AwardLocalByPosition(Workspace& ws, const AwardList& awards, int n, int multiplier,
-                          int first, int last) {
+void AwardLocalByPosition(Workspace& ws, const AwardList& awards, int n, int multiplier, int first,
+                          int last) {
   const RankingTables& rt = Ranking(ws);
   MasterpointTables& mp = Tables(ws);
   for (int pos = 1; pos <= std::min(n, kMaxTeams); ++pos) {
@@ -354,8 +363,8 @@ void SetMPsIreland(Workspace& ws, int n, int first, int last) {
   const int factor = ev.ClubFactor >= 4 && ev.ClubFactor <= 6 ? ev.ClubFactor : 5;
   const int top = factor * (n - 1);
   const int places = static_cast<int>(RoundUpTo(n / 2.0, 1));
-  const int step = places > 0 ? static_cast<int>(RoundDownTo(top / static_cast<double>(places), 1))
-                              : 0;
+  const int step =
+      places > 0 ? static_cast<int>(RoundDownTo(top / static_cast<double>(places), 1)) : 0;
   AwardList awards = NewAwards();
   for (int k = 1; k <= std::min(places, kMaxTeams); ++k) {
     awards[static_cast<size_t>(k)] = static_cast<float>(top - (k - 1) * step);
@@ -374,16 +383,35 @@ struct CyprusCode {
 
 const std::vector<int>& CyprusLocal(int n) {
   static const std::array<std::vector<int>, 29> kTable{{
-      {12, 8}, {15, 10}, {18, 12}, {21, 14, 10}, {24, 16, 11}, {27, 18, 12},
-      {30, 20, 14, 10}, {33, 22, 15, 10}, {36, 24, 16, 11}, {39, 26, 18, 12, 8},
-      {42, 28, 19, 13, 9}, {45, 30, 20, 14, 10}, {48, 32, 22, 15, 10, 7},
-      {51, 34, 23, 16, 11, 8}, {54, 36, 24, 16, 11, 8}, {57, 38, 26, 18, 12, 8, 6},
-      {60, 40, 27, 18, 12, 8, 6}, {63, 42, 28, 19, 13, 9, 6}, {66, 44, 30, 20, 14, 10, 7, 5},
-      {69, 46, 31, 21, 14, 10, 7, 5}, {72, 48, 32, 22, 15, 10, 7, 5},
-      {75, 50, 33, 23, 15, 10, 8, 5}, {78, 52, 35, 24, 16, 11, 8, 6, 4},
-      {81, 54, 37, 25, 17, 11, 8, 6, 4}, {84, 56, 38, 26, 18, 12, 8, 6, 4, 4},
-      {87, 58, 39, 26, 18, 12, 8, 6, 4, 4}, {90, 60, 40, 27, 18, 12, 8, 6, 4, 4},
-      {93, 62, 41, 28, 19, 13, 9, 6, 4, 4}, {96, 64, 43, 29, 20, 14, 10, 7, 5, 4, 4},
+      {12, 8},
+      {15, 10},
+      {18, 12},
+      {21, 14, 10},
+      {24, 16, 11},
+      {27, 18, 12},
+      {30, 20, 14, 10},
+      {33, 22, 15, 10},
+      {36, 24, 16, 11},
+      {39, 26, 18, 12, 8},
+      {42, 28, 19, 13, 9},
+      {45, 30, 20, 14, 10},
+      {48, 32, 22, 15, 10, 7},
+      {51, 34, 23, 16, 11, 8},
+      {54, 36, 24, 16, 11, 8},
+      {57, 38, 26, 18, 12, 8, 6},
+      {60, 40, 27, 18, 12, 8, 6},
+      {63, 42, 28, 19, 13, 9, 6},
+      {66, 44, 30, 20, 14, 10, 7, 5},
+      {69, 46, 31, 21, 14, 10, 7, 5},
+      {72, 48, 32, 22, 15, 10, 7, 5},
+      {75, 50, 33, 23, 15, 10, 8, 5},
+      {78, 52, 35, 24, 16, 11, 8, 6, 4},
+      {81, 54, 37, 25, 17, 11, 8, 6, 4},
+      {84, 56, 38, 26, 18, 12, 8, 6, 4, 4},
+      {87, 58, 39, 26, 18, 12, 8, 6, 4, 4},
+      {90, 60, 40, 27, 18, 12, 8, 6, 4, 4},
+      {93, 62, 41, 28, 19, 13, 9, 6, 4, 4},
+      {96, 64, 43, 29, 20, 14, 10, 7, 5, 4, 4},
   }};
   static const std::vector<int> kNone;
   return n >= 4 && n <= 32 ? kTable[static_cast<size_t>(n - 4)] : kNone;
@@ -394,13 +422,25 @@ CyprusCode CyprusEventCode(int code) {
   const int ties = code == 7 ? 7 : (code == 4 || code >= 13) ? 0 : 3;
   const bool win = code == 3 || code == 5 || code == 6 || code == 7 || code == 9 || code == 11;
   switch (code) {
-    case 1: case 4: case 5: case 6: case 7: return {3, a, ties, win};
-    case 3: return {3, b, ties, win};
-    case 8: return {3, {20, 10, 6, 4, 3, 2, 1}, ties, win};
-    case 9: return {3, {16, 8, 4}, ties, win};
-    case 10: return {2, b, ties, win};
-    case 11: case 12: return {2, c, ties, win};
-    default: return {1, {}, ties, win};
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      return {3, a, ties, win};
+    case 3:
+      return {3, b, ties, win};
+    case 8:
+      return {3, {20, 10, 6, 4, 3, 2, 1}, ties, win};
+    case 9:
+      return {3, {16, 8, 4}, ties, win};
+    case 10:
+      return {2, b, ties, win};
+    case 11:
+    case 12:
+      return {2, c, ties, win};
+    default:
+      return {1, {}, ties, win};
   }
 }
 

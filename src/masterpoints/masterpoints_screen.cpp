@@ -141,8 +141,9 @@ void MasterpointsScreen::lstDCFiles_Click(int row) {
   for (const DCEvent& e : ReadDCEvents((fs::path(MasterpointFolder(ws_)) / name).string())) {
     lstDCEvents.push_back({e.date, e.name, e.rev_date});
   }
-  std::stable_sort(lstDCEvents.begin(), lstDCEvents.end(),
-                   [](const DCEventRow& a, const DCEventRow& b) { return a.rev_date < b.rev_date; });
+  std::stable_sort(
+      lstDCEvents.begin(), lstDCEvents.end(),
+      [](const DCEventRow& a, const DCEventRow& b) { return a.rev_date < b.rev_date; });
   selected_dc_event = -1;
   delete_enabled = !txtDCFileName.empty() && name == txtDCFileName;
 }
@@ -156,9 +157,8 @@ void MasterpointsScreen::SelectDCFile(const std::string& name) {
 }
 
 std::string MasterpointsScreen::DCFilePath() const {
-  return txtDCFileName.empty()
-             ? std::string()
-             : (fs::path(MasterpointFolder(ws_)) / txtDCFileName).string();
+  return txtDCFileName.empty() ? std::string()
+                               : (fs::path(MasterpointFolder(ws_)) / txtDCFileName).string();
 }
 
 bool MasterpointsScreen::CreateDCFile(bool ask) {

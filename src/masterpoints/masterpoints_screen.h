@@ -44,10 +44,10 @@ class MasterpointsScreen {
   std::string txtPrefix = "PS", txtStartNo;
   bool chkNonHRA = true;
   Output output = Output::kScreen;
-  bool set_enabled = true;       // "Set DC FileName"
-  bool add_enabled = false;      // "Add to DC File"
-  bool finalise_enabled = false; // "Finalise DC File"
-  bool delete_enabled = false;   // "Delete from DC File"
+  bool set_enabled = true;        // "Set DC FileName"
+  bool add_enabled = false;       // "Add to DC File"
+  bool finalise_enabled = false;  // "Finalise DC File"
+  bool delete_enabled = false;    // "Delete from DC File"
   Leave leave = Leave::kStay;
   std::string certificates_file;  // written by the last "Print MP Certificates"
 

@@ -77,8 +77,7 @@ bool SetAwardsSP(Ui& ui, AwardList& awards, const std::vector<SPScaleRow>& rows,
     ui.Message(kTooManyPlaces);
     return false;
   }
-  AdjustForTies(awards, places, FloatDecimal(Award(awards, places)), quarter ? 0.25 : 0.001,
-                ties);
+  AdjustForTies(awards, places, FloatDecimal(Award(awards, places)), quarter ? 0.25 : 0.001, ties);
   return true;
 }
 
@@ -103,8 +102,7 @@ void SetAwardsSwissTeamsCG(Ui& ui, AwardList& awards, int competitors, const Tie
   const int f = (n + 11) / 12, e = (n + 5) / 6;
   const int m = n < 19 ? f + 1 : f + (e - f) / 2;
   auto row = [](int low, double top, double dec) {
-    return SPScaleRow{static_cast<int16_t>(low), static_cast<float>(top),
-                      static_cast<float>(dec)};
+    return SPScaleRow{static_cast<int16_t>(low), static_cast<float>(top), static_cast<float>(dec)};
   };
   std::vector<SPScaleRow> rows;
   if (n >= 19) {

@@ -17,15 +17,15 @@ void AddStarred(Ladder& l, int n, const std::string& text) {
 
 // The HRA/WBU ladder; the member-list spelling differs in a few names.
 Ladder NationalLadder(bool list_spelling) {
-  Ladder l{"Unranked",        "Local Master", "Club Master", "Area Master",
-           "District Master", "County Master", "Master",     "Advanced Master"};
+  Ladder l{"Unranked",        "Local Master",  "Club Master", "Area Master",
+           "District Master", "County Master", "Master",      "Advanced Master"};
   AddStarred(l, 5, "Master");
   const std::string top = list_spelling ? "5+* " : "5*+ ";
   const std::string premier_tournament =
       list_spelling ? "Premier Tourn Master" : "Premier Tournament Master";
-  for (const std::string& rank : {std::string("Tournament Master"), std::string("Premier Master"),
-                                  premier_tournament, std::string("Regional Master"),
-                                  std::string("Premier Regional Master")}) {
+  for (const std::string& rank :
+       {std::string("Tournament Master"), std::string("Premier Master"), premier_tournament,
+        std::string("Regional Master"), std::string("Premier Regional Master")}) {
     l.push_back(rank);
     AddStarred(l, 4, rank);
     l.push_back(top + rank);
@@ -43,8 +43,8 @@ Ladder ScottishLadder() {
   AddStarred(l, 5, "Master");
   l.push_back("Senior Master");
   AddStarred(l, 5, "Senior Master");
-  for (const char* rank :
-       {"Scottish Master", "National Master", "Life Master", "Senior Life Master", "Grand Master"}) {
+  for (const char* rank : {"Scottish Master", "National Master", "Life Master",
+                           "Senior Life Master", "Grand Master"}) {
     l.push_back(rank);
   }
   return l;
@@ -52,10 +52,10 @@ Ladder ScottishLadder() {
 
 std::map<std::string, Ladder> BuildLadders(bool list_spelling) {
   std::map<std::string, Ladder> m;
-  m["ABF"] = {"Graduate",      "Club",          "Local",         "* Local",      "** Local",
-              "Regional",      "* Regional",    "State",         "* State",      "National",
-              "* National",    "** National",   "Life",          "Bronze Life",  "Silver Life",
-              "Gold Life",     "Grand",         "Silver Grand",  "Gold Grand",   "Emerald Grand",
+  m["ABF"] = {"Graduate",     "Club",        "Local",        "* Local",     "** Local",
+              "Regional",     "* Regional",  "State",        "* State",     "National",
+              "* National",   "** National", "Life",         "Bronze Life", "Silver Life",
+              "Gold Life",    "Grand",       "Silver Grand", "Gold Grand",  "Emerald Grand",
               "Diamond Grand"};
   m["ACBL"] = {"Rookie",
                "Junior Master",
@@ -71,31 +71,19 @@ std::map<std::string, Ladder> BuildLadders(bool list_spelling) {
                "Emerald Life Master",
                "Platinum Life Master",
                "Grand Life Master"};
-  m["CBAI"] = {"Novice 'N2'",
-               "Novice 'N1'",
-               "Intermediate 'B2'",
-               list_spelling ? "Intermdiate 'B1'" : "Intermediate 'B1'",
-               "Intermediate 'A2'",
-               "Intermediate 'A1'",
-               "Area Master",
-               list_spelling ? "Regional Master" : "Regional Life Master",
-               "National Master",
-               "Life Master",
+  m["CBAI"] = {"Novice 'N2'",       "Novice 'N1'",
+               "Intermediate 'B2'", list_spelling ? "Intermdiate 'B1'" : "Intermediate 'B1'",
+               "Intermediate 'A2'", "Intermediate 'A1'",
+               "Area Master",       list_spelling ? "Regional Master" : "Regional Life Master",
+               "National Master",   "Life Master",
                "Grand Master"};
-  m["CBF"] = {"Unranked",
-              list_spelling ? "Club Master" : "Club",
-              "Town Master",
-              "District Master",
-              "Master",
-              "Advanced Master",
-              "1* Master",
-              "2* Master",
-              "3* Master",
-              list_spelling ? "Tournament Master" : "Tornament Master",
-              "Regional Master",
-              "Premier Regional Master",
-              "National Master",
-              "Life Master",
+  m["CBF"] = {"Unranked",        list_spelling ? "Club Master" : "Club",
+              "Town Master",     "District Master",
+              "Master",          "Advanced Master",
+              "1* Master",       "2* Master",
+              "3* Master",       list_spelling ? "Tournament Master" : "Tornament Master",
+              "Regional Master", "Premier Regional Master",
+              "National Master", "Life Master",
               "Grand Master"};
   m["FSB"] = {"Unranked", "Expert Regional", "Expert National", "Maitre National"};
   m["FVB"] = {"Unranked", "A", "B", "C", "Superior", "Maestro", "Gran Maestro"};
@@ -156,23 +144,29 @@ struct CodeBand {
 };
 
 std::string NationalCodeName(int code) {
-  static const std::map<int, std::string> kNames{
-      {500, "Premier Grand Master"},   {1000, "Grand Master"},
-      {2000, "Premier Life Master"},   {3000, "Life Master"},
-      {4000, "Premier National Master"}, {5000, "National Master"},
-      {7000, "Premier Regional"},      {9000, "Regional Master"},
-      {9300, "Premier Tournament Master"}, {9500, "Premier Master"},
-      {11000, "Tournament Master"},    {13000, "Advanced Master"},
-      {14000, "Master"},               {15000, "County Master"},
-      {16000, "District Master"},      {16500, "Area Master"},
-      {17000, "Club Master"},          {17500, "Local Master"},
-      {18000, "Unranked"}};
-  static constexpr CodeBand kBands[] = {{5901, 5999, 6000, " * Premier Regional Master"},
-                                        {7901, 7999, 8000, " * Regional Master"},
-                                        {9100, 9199, 9200, " * Premier Tournament Master"},
-                                        {9301, 9399, 9400, " * Premier Master"},
-                                        {9901, 9999, 10000, " * Tournament Master"},
-                                        {11995, 11999, 12000, " * Master"}};
+  static const std::map<int, std::string> kNames{{500, "Premier Grand Master"},
+                                                 {1000, "Grand Master"},
+                                                 {2000, "Premier Life Master"},
+                                                 {3000, "Life Master"},
+                                                 {4000, "Premier National Master"},
+                                                 {5000, "National Master"},
+                                                 {7000, "Premier Regional"},
+                                                 {9000, "Regional Master"},
+                                                 {9300, "Premier Tournament Master"},
+                                                 {9500, "Premier Master"},
+                                                 {11000, "Tournament Master"},
+                                                 {13000, "Advanced Master"},
+                                                 {14000, "Master"},
+                                                 {15000, "County Master"},
+                                                 {16000, "District Master"},
+                                                 {16500, "Area Master"},
+                                                 {17000, "Club Master"},
+                                                 {17500, "Local Master"},
+                                                 {18000, "Unranked"}};
+  static constexpr CodeBand kBands[] = {
+      {5901, 5999, 6000, " * Premier Regional Master"},   {7901, 7999, 8000, " * Regional Master"},
+      {9100, 9199, 9200, " * Premier Tournament Master"}, {9301, 9399, 9400, " * Premier Master"},
+      {9901, 9999, 10000, " * Tournament Master"},        {11995, 11999, 12000, " * Master"}};
   if (auto it = kNames.find(code); it != kNames.end()) return it->second;
   for (const CodeBand& b : kBands) {
     if (code >= b.low && code <= b.high) return std::to_string(b.base - code) + b.text;

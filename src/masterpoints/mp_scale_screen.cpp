@@ -42,35 +42,34 @@ void ClearCells(std::array<std::string, N>& row) {
 }  // namespace
 
 const std::vector<std::string>& MPScaleScreen::ScaleList() {
-  static const std::vector<std::string> kList{
-      "None",
-      "A   Club",
-      "B   District",
-      "C   County",
-      "D   Regional",
-      "E   National",
-      "G   County Major Championship Pairs Final",
-      "QA  Club QualiFinal",
-      "QB  District QualiFinal",
-      "QC  County QualiFinal",
-      "QD  Regional QualiFinal",
-      "QE  National QualiFinal",
-      "AF  Special QualiFinal Club",
-      "BF  Special QualiFinal District",
-      "CF  Special QualiFinal County",
-      "DF  Special QualiFinal Regional",
-      "EF  Special QualiFinal National",
-      "CG  Post Oct1 County One Day GP Swiss Event",
-      "CN  Pre Oct1 County One Day GP Swiss Event",
-      "SP  Special Scale (ref SP/HR Scale Tab)",
-      "HR  HRA GP Scale (ref SP/HR Scale Tab)"};
+  static const std::vector<std::string> kList{"None",
+                                              "A   Club",
+                                              "B   District",
+                                              "C   County",
+                                              "D   Regional",
+                                              "E   National",
+                                              "G   County Major Championship Pairs Final",
+                                              "QA  Club QualiFinal",
+                                              "QB  District QualiFinal",
+                                              "QC  County QualiFinal",
+                                              "QD  Regional QualiFinal",
+                                              "QE  National QualiFinal",
+                                              "AF  Special QualiFinal Club",
+                                              "BF  Special QualiFinal District",
+                                              "CF  Special QualiFinal County",
+                                              "DF  Special QualiFinal Regional",
+                                              "EF  Special QualiFinal National",
+                                              "CG  Post Oct1 County One Day GP Swiss Event",
+                                              "CN  Pre Oct1 County One Day GP Swiss Event",
+                                              "SP  Special Scale (ref SP/HR Scale Tab)",
+                                              "HR  HRA GP Scale (ref SP/HR Scale Tab)"};
   return kList;
 }
 
 const std::vector<std::string>& MPScaleScreen::EventTypeList() {
-  static const std::vector<std::string> kList{
-      "Basic (or First Qualifier)", "Second or Subsequent Qualifier", "A Final (Premier)",
-      "B Final (Consolation)", "C Final"};
+  static const std::vector<std::string> kList{"Basic (or First Qualifier)",
+                                              "Second or Subsequent Qualifier", "A Final (Premier)",
+                                              "B Final (Consolation)", "C Final"};
   return kList;
 }
 
@@ -84,9 +83,11 @@ const std::vector<std::string>& MPScaleScreen::WinAwardList() {
 
 const std::vector<std::string>& MPScaleScreen::AwardRowTitles() {
   static const std::vector<std::string> kList{
-      "Match Won Local Award",  "Match Drawn Local Award", "Match Won Green Award",
-      "Match Drawn Green Award", "Change to Green after Match", "Top Local Award",
-      "Lowest Local Award",     "Number of Awards",        "Deduct Green Awards"};
+      "Match Won Local Award",       "Match Drawn Local Award",
+      "Match Won Green Award",       "Match Drawn Green Award",
+      "Change to Green after Match", "Top Local Award",
+      "Lowest Local Award",          "Number of Awards",
+      "Deduct Green Awards"};
   return kList;
 }
 
@@ -129,10 +130,14 @@ void MPScaleScreen::LoadMasterPointDetails() {
   cboMPEventType = ev.MPEventType < EventTypeList().size() ? ev.MPEventType : 0;
   club_factor_visible = IsIreland(ws_);
   cboClubFactor = ev.ClubFactor >= 4 && ev.ClubFactor <= 6 ? ev.ClubFactor - 4 : 0;
-  msgAwards = {std::to_string(ev.MatchWonLocalAward),   std::to_string(ev.MatchDrawnLocalAward),
-               Shown(ev.MatchWonGreenAward),            Shown(ev.MatchDrawnGreenAward),
-               std::to_string(ev.ChangeToGreenAfterMatch), std::to_string(ev.TopLocalAward),
-               std::to_string(ev.LowestLocalAward),     std::to_string(ev.NumberOfAwards),
+  msgAwards = {std::to_string(ev.MatchWonLocalAward),
+               std::to_string(ev.MatchDrawnLocalAward),
+               Shown(ev.MatchWonGreenAward),
+               Shown(ev.MatchDrawnGreenAward),
+               std::to_string(ev.ChangeToGreenAfterMatch),
+               std::to_string(ev.TopLocalAward),
+               std::to_string(ev.LowestLocalAward),
+               std::to_string(ev.NumberOfAwards),
                IsTrue(ev.DeductGreenAwards) ? "Y" : "N"};
   for (int r = 0; r < kDeductGreen; ++r) {
     if (msgAwards[static_cast<size_t>(r)] == "0") msgAwards[static_cast<size_t>(r)].clear();
@@ -212,8 +217,8 @@ bool MPScaleScreen::ValidHR() {
   for (const auto& row : msgHRA) {
     const double top = Number(row[kTopAward]), lowest = Number(row[kLowestAward]),
                  percent = Number(row[kPercent]);
-    const char* fault = top > 32768        ? "Error - Number of Awards > 32768"
-                        : lowest > top     ? "Error - Top Award less than Low Award?"
+    const char* fault = top > 32768                    ? "Error - Number of Awards > 32768"
+                        : lowest > top                 ? "Error - Top Award less than Low Award?"
                         : percent < 0 || percent > 100 ? "Percent must be between 0 and 100"
                                                        : nullptr;
     if (fault != nullptr) {
@@ -239,10 +244,8 @@ bool MPScaleScreen::ValidAwards() {
     }
   }
   auto value = [&](AwardRow r) { return Number(msgAwards[static_cast<size_t>(r)]); };
-  const bool any = value(kTopLocal) != 0 || value(kLowestLocal) != 0 ||
-                   value(kNumberOfAwards) != 0;
-  const bool all = value(kTopLocal) != 0 && value(kLowestLocal) != 0 &&
-                   value(kNumberOfAwards) != 0;
+  const bool any = value(kTopLocal) != 0 || value(kLowestLocal) != 0 || value(kNumberOfAwards) != 0;
+  const bool all = value(kTopLocal) != 0 && value(kLowestLocal) != 0 && value(kNumberOfAwards) != 0;
   if (any && !all) {
     ws_.ui.Message("Top, No.Places, Minimum must all be specified for Local Rank Awards");
     return false;
@@ -348,12 +351,12 @@ void MPScaleScreen::cmdRestoreClubDefaults_Click() {
                        ScaleList().size(), cboMPScale);
   chkStratified = ws_.settings.Get(kST, "Club Defaults", "Stratified",
                                    chkStratified ? "True" : "False") == "True";
-  cboMPNumTables = in_list(ws_.settings.GetInt(kST, "Club Defaults", "MPNumTables", 0),
-                           kMaxTeams + 1, 0);
+  cboMPNumTables =
+      in_list(ws_.settings.GetInt(kST, "Club Defaults", "MPNumTables", 0), kMaxTeams + 1, 0);
   cboMPEventType = in_list(ws_.settings.GetInt(kST, "Club Defaults", "MPEventType", 0),
                            EventTypeList().size(), 0);
-  cboMPWinAward = in_list(ws_.settings.GetInt(kST, "Club Defaults", "MPWinAward", 0),
-                          WinAwardList().size(), 0);
+  cboMPWinAward =
+      in_list(ws_.settings.GetInt(kST, "Club Defaults", "MPWinAward", 0), WinAwardList().size(), 0);
 }
 
 void MPScaleScreen::cmdClearAwards_Click() {
@@ -364,7 +367,7 @@ void MPScaleScreen::cmdClearAwards_Click() {
 }
 
 std::optional<Grid> MPScaleScreen::AwardsGrid(const std::vector<float>& green,
-                                               const std::vector<int>& local, bool county) {
+                                              const std::vector<int>& local, bool county) {
   size_t last = 0;
   for (size_t k = 1; k < green.size(); ++k) {
     if (green[k] > 0 || (k < local.size() && local[k] > 0)) last = k;

@@ -18,32 +18,39 @@ class MPScaleScreen {
  public:
   static constexpr const char* kForm = "frmMPScale";
   static constexpr int kSPRows = 20;
-  static constexpr int kHRRows = 4;    // strats A..D
+  static constexpr int kHRRows = 4;  // strats A..D
   static constexpr int kAwardRows = 9;
   enum SPColumn { kLowPlace, kTop, kDecrement };
   enum HRColumn { kTopAward, kLowestAward, kPercent };
   enum AwardRow {
-    kMatchWonLocal, kMatchDrawnLocal, kMatchWonGreen, kMatchDrawnGreen, kChangeToGreen,
-    kTopLocal, kLowestLocal, kNumberOfAwards, kDeductGreen
+    kMatchWonLocal,
+    kMatchDrawnLocal,
+    kMatchWonGreen,
+    kMatchDrawnGreen,
+    kChangeToGreen,
+    kTopLocal,
+    kLowestLocal,
+    kNumberOfAwards,
+    kDeductGreen
   };
   enum class Leave { kStay, kEventDetails };
 
   explicit MPScaleScreen(Workspace& ws) : ws_(ws) {}
 
   // The lists.
-  static const std::vector<std::string>& ScaleList();      // cboMPScale: "None", "A   Club", ...
-  static const std::vector<std::string>& EventTypeList();  // cboMPEventType
-  static const std::vector<std::string>& WinAwardList();   // cboMPWinAward
-  static const std::vector<std::string>& AwardRowTitles(); // msgAwards rows
-  static std::vector<std::string> NumTablesList();         // "Unused", "1" .. "500"
-  static constexpr int kMaxPrintTables = 300;              // cboTables: 1..300
+  static const std::vector<std::string>& ScaleList();       // cboMPScale: "None", "A   Club", ...
+  static const std::vector<std::string>& EventTypeList();   // cboMPEventType
+  static const std::vector<std::string>& WinAwardList();    // cboMPWinAward
+  static const std::vector<std::string>& AwardRowTitles();  // msgAwards rows
+  static std::vector<std::string> NumTablesList();          // "Unused", "1" .. "500"
+  static constexpr int kMaxPrintTables = 300;               // cboTables: 1..300
 
   std::string caption;
   int cboMPScale = 1;
   int cboMPEventType = 0;
   int cboMPWinAward = 0;
-  int cboMPNumTables = 0;  // 0 "Unused", else the number of tables
-  int cboClubFactor = 0;   // 0..2 = factor 4..6
+  int cboMPNumTables = 0;            // 0 "Unused", else the number of tables
+  int cboClubFactor = 0;             // 0..2 = factor 4..6
   bool club_factor_visible = false;  // the "CBAI Club Factor" frame (club in Ireland)
   bool chkBluePointed = false;
   bool chkStratified = false;

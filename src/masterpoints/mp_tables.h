@@ -12,9 +12,9 @@ namespace swiss {
 inline constexpr int kStrats = 4;  // A, B, C, D
 
 struct MasterpointTables {
-  TeamArray<float> GreenPoints;           // green points, two decimals
+  TeamArray<float> GreenPoints;  // green points, two decimals
   TeamArray<float> GreenPointsA, GreenPointsB, GreenPointsC, GreenPointsD;
-  TeamArray<int> LocalPoints;             // local points (blue points x 100 when blue pointed)
+  TeamArray<int> LocalPoints;  // local points (blue points x 100 when blue pointed)
   TeamArray<int> LocalPointsA, LocalPointsB, LocalPointsC, LocalPointsD;
   TeamArray<int> StratPlaceB, StratPlaceC, StratPlaceD;  // 0: not in that strat
   TeamArray<float> GreenHundredthsOver5;  // green x 100 rounded up when green >= 5, else 0

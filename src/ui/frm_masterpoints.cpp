@@ -119,8 +119,10 @@ FrmMasterpoints::FrmMasterpoints(Shell& shell)
   bottom->addLayout(buttons);
   layout->addLayout(bottom);
 
-  connect(cmdSet_, &QPushButton::clicked, this, [this] { Run([&] { model_.cmdSetDCFileName_Click(); }); });
-  connect(cmdAdd_, &QPushButton::clicked, this, [this] { Run([&] { model_.cmdAddToDCFile_Click(); }); });
+  connect(cmdSet_, &QPushButton::clicked, this,
+          [this] { Run([&] { model_.cmdSetDCFileName_Click(); }); });
+  connect(cmdAdd_, &QPushButton::clicked, this,
+          [this] { Run([&] { model_.cmdAddToDCFile_Click(); }); });
   connect(cmdDelete_, &QPushButton::clicked, this,
           [this] { Run([&] { model_.cmdDeleteFromDCFile_Click(); }); });
   connect(cmdFinalise_, &QPushButton::clicked, this,

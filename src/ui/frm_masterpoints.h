@@ -17,21 +17,21 @@ namespace swiss {
 class FrmMasterpoints : public MainScreen {
   Q_OBJECT
  public:
-  explicit FrmMasterpoints(Shell& shell);
-  MasterpointsScreen& model() { return model_; }
+  explicit FrmMasterpoints(Shell &shell);
+  MasterpointsScreen &model() { return model_; }
   void ShowModel();
 
  private:
   void ReadModel();
   template <class F>
-  void Run(F&& handler);
+  void Run(F &&handler);
 
   MasterpointsScreen model_;
   bool showing_ = false;
   QLineEdit *txtClubName_, *txtClubNo_, *txtSerialNo_, *txtDCFileName_, *txtPrefix_, *txtStartNo_;
   QTreeWidget *lvwEvents_, *lstMembers_, *lstDCEvents_;
   QListWidget *lstNonMembers_, *lstDCFiles_;
-  QCheckBox* chkNonHRA_;
+  QCheckBox *chkNonHRA_;
   QRadioButton *optScreen_, *optPrinter_;
   QPushButton *cmdSet_, *cmdAdd_, *cmdDelete_, *cmdFinalise_;
 };

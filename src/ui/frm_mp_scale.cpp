@@ -114,8 +114,8 @@ FrmMPScale::FrmMPScale(Workspace& ws, QWidget* parent) : QWidget(parent), model_
   hr_layout->addWidget(msgHRA_);
   right->addWidget(hr);
 
-  auto* note = new QLabel("NB Events with Match Won/Drawn Awards should be set to Quali-Final Scale",
-                          this);
+  auto* note =
+      new QLabel("NB Events with Match Won/Drawn Awards should be set to Quali-Final Scale", this);
   note->setObjectName("lblNote");
   note->setWordWrap(true);
   right->addWidget(note);

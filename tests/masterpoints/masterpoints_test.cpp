@@ -1,82 +1,18 @@
 // Masterpoint awards of whole fields: one table of cases per scheme, built on a ranking made from
 // scores set straight into the tables.
+#include "masterpoints/masterpoints.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "masterpoints/masterpoints.h"
-#include "reports/ranking.h"
-#include "reports/ranking_fixture.h"
 #include "app/scripted_ui.h"
+#include "masterpoints/mp_fixture.h"
+#include "reports/ranking.h"
 #include "setup/team_props.h"
 
 namespace swiss::testing {
 namespace {
-
-constexpr float kWin = 15, kDraw = 10, kLoss = 5;  // round VPs on the default scale
-
-struct Field {
-  int teams = 10;
-  int board_set = 8;
-  int rounds = 3;
-  std::vector<float> scores = {};  // by team; default falling 100, 99, ...
-  std::vector<std::string> results = {};  // by team: "WWD" = round results (default losses)
-};
-
-// A workspace with one event of up to 16 teams and 9 rounds.
-class Scenario {
- public:
-  Scenario() : ev_(tw_, 8, 9) {}
-
-  EventRecord& control() { return ev_.control(); }
-  MasterpointTables& mp() { return tw_.ws().Module<MasterpointTables>(); }
-  RankingTables& rt() { return tw_.ws().Module<RankingTables>(); }
-
-  void Build(const Field& f) {
-    EventRecord& c = control();
-    c.TeamCount = static_cast<int16_t>(f.teams);
-    c.BoardSet = static_cast<uint8_t>(f.board_set);
-    c.RoundCount = static_cast<uint8_t>(f.rounds);
-    c.LastAssignedRound = static_cast<uint8_t>(f.rounds);
-    c.MPScaleCode = "A";
-    c.DeductGreenAwards = 0;
-    MatchTables& m = tw_.ws().Module<MatchTables>();
-    for (int k = 1; k <= f.teams; ++k) {
-      const size_t i = static_cast<size_t>(k - 1);
-      rt().TeamScore(k) = i < f.scores.size() ? f.scores[i] : 100.0f - k;
-      const std::string results = i < f.results.size() ? f.results[i] : "";
-      for (int r = 1; r <= f.rounds; ++r) {
-        const char x = static_cast<size_t>(r - 1) < results.size() ? results[r - 1] : 'L';
-        m.RoundVPs(r, k) = x == 'W' ? kWin : x == 'D' ? kDraw : kLoss;
-      }
-    }
-  }
-  void Rank() { ASSERT_TRUE(GetRanks(tw_.ws(), 1, control().TeamCount)); }
-
-  std::vector<float> Green(int n) {
-    std::vector<float> v;
-    for (int k = 1; k <= n; ++k) v.push_back(mp().GreenPoints(k));
-    return v;
-  }
-  std::vector<int> Local(int n) {
-    std::vector<int> v;
-    for (int k = 1; k <= n; ++k) v.push_back(mp().LocalPoints(k));
-    return v;
-  }
-  // The strat letter of a team in the component records the properties screen edits.
-  void SetStrat(int team, const char* level) {
-    for (const PropsTeam& t : PropsTeams(tw_.ws())) {
-      if (t.team == team) tw_.ws().image.Event(t.slot).StratLevel(t.team_slot) = level;
-    }
-  }
-
-  Workspace& ws() { return tw_.ws(); }
-  ScriptedUi& ui() { return tw_.ui(); }
-
- private:
-  TestWorkspace tw_;
-  RankingEvent ev_;
-};
 
 struct SchemeCase {
   const char* what;
@@ -91,19 +27,26 @@ std::vector<SchemeCase> SchemeCases() {
   return {
       {"club A, 10 teams, 24 boards", {}, code("A"), {}, {40, 30, 20, 10, 0}},
       {"club A, tie for second", {10, 8, 3, {100, 90, 90, 80}}, code("A"), {}, {40, 25, 25, 10}},
-      {"club A, tie across the last award", {10, 8, 3, {100, 90, 80, 70, 70, 60}}, code("A"),
-       {}, {40, 30, 20, 6, 6, 0}},
+      {"club A, tie across the last award",
+       {10, 8, 3, {100, 90, 80, 70, 70, 60}},
+       code("A"),
+       {},
+       {40, 30, 20, 6, 6, 0}},
       {"club A, 72 boards", {10, 8, 9}, code("A"), {}, {75, 60, 45, 30, 15, 0}},
       {"club A, 16 boards", {10, 8, 2}, code("A"), {}, {30, 20, 10, 0}},
       {"quali-final QA, 36 boards, match awards",
-       {10, 12, 3, {}, {"WWW", "WWD", "", "W"}}, code("QA"), {}, {108, 81, 18, 18, 0}},
+       {10, 12, 3, {}, {"WWW", "WWD", "", "W"}},
+       code("QA"),
+       {},
+       {108, 81, 18, 18, 0}},
       {"special quali-final AF x2, 36 boards",
        {10, 12, 3, {}, {"W"}},
        [](EventRecord& e) {
          e.MPScaleCode = "AF";
          e.MPWinAward = 2;
        },
-       {}, {116, 40, 0}},
+       {},
+       {116, 40, 0}},
       {"national green scale HR, half the field",
        {},
        [](EventRecord& e) {
@@ -112,14 +55,16 @@ std::vector<SchemeCase> SchemeCases() {
          e.HRTopAwardA = 10;
          e.HRLowestAwardA = 2;
        },
-       {10, 4.94f, 3.77f, 2.89f, 2, 0}, {}},
+       {10, 4.94f, 3.77f, 2.89f, 2, 0},
+       {}},
       {"HR percent below 1 awards no green",
        {},
        [](EventRecord& e) {
          e.MPScaleCode = "HR";
          e.HRTopAwardA = 10;
        },
-       {0, 0}, {}},
+       {0, 0},
+       {}},
       {"special scale, win awards after the change to green",
        {10, 8, 3, {}, {"WWW", "WWL", "LDW"}},
        [](EventRecord& e) {
@@ -130,7 +75,8 @@ std::vector<SchemeCase> SchemeCases() {
          e.MatchDrawnGreenAward = 0.1f;
          e.ChangeToGreenAfterMatch = 1;
        },
-       {2.5f, 1.75f, 1.35f, 0}, {10, 10, 0, 0}},
+       {2.5f, 1.75f, 1.35f, 0},
+       {10, 10, 0, 0}},
       {"grid awards with green deducted",
        {10, 8, 3, {}, {"W"}},
        [](EventRecord& e) {
@@ -141,13 +87,19 @@ std::vector<SchemeCase> SchemeCases() {
          e.MatchWonGreenAward = 0.5f;
          e.DeductGreenAwards = -1;
        },
-       {0.5f, 0, 0}, {0, 20, 0}},
+       {0.5f, 0, 0},
+       {0, 20, 0}},
       {"county one-day CN with 9-board matches awards nothing",
-       {10, 9, 4, {}, {"WWWW"}}, code("CN"), {0, 0}, {0, 0}},
-      {"county one-day CG",
-       {12, 7, 6, {}, {"WWWWWW", "WWWWWD"}}, code("CG"), {2.5f, 1.63f, 0}, {}},
+       {10, 9, 4, {}, {"WWWW"}},
+       code("CN"),
+       {0, 0},
+       {0, 0}},
+      {"county one-day CG", {12, 7, 6, {}, {"WWWWWW", "WWWWWD"}}, code("CG"), {2.5f, 1.63f, 0}, {}},
       {"inter-county I2, 16-board matches",
-       {12, 16, 2, {}, {"WW", "", "W"}}, code("I2"), {2, 0.5f, 0.5f, 0}, {}},
+       {12, 16, 2, {}, {"WW", "", "W"}},
+       code("I2"),
+       {2, 0.5f, 0.5f, 0},
+       {}},
       {"unknown code awards nothing", {}, code("ZZ"), {0}, {0}},
       {"Ireland, club factor 5",
        {},
@@ -155,16 +107,21 @@ std::vector<SchemeCase> SchemeCases() {
          e.Country = "Ireland";
          e.ClubFactor = 5;
        },
-       {}, {45, 36, 27, 18, 9, 0}},
+       {},
+       {45, 36, 27, 18, 9, 0}},
       {"Cyprus, no event code",
-       {}, [](EventRecord& e) { e.Country = "Cyprus"; }, {0}, {30, 20, 14, 10, 0}},
+       {},
+       [](EventRecord& e) { e.Country = "Cyprus"; },
+       {0},
+       {30, 20, 14, 10, 0}},
       {"Cyprus, event code 3 with win awards",
        {10, 8, 3, {}, {"WWW", "", "", "", "W"}},
        [](EventRecord& e) {
          e.Country = "Cyprus";
          e.EventCode = 3;
        },
-       {6, 2, 1, 0}, {102, 60, 42, 30, 4}},
+       {6, 2, 1, 0},
+       {102, 60, 42, 30, 4}},
   };
 }
 
@@ -194,14 +151,26 @@ TEST(MasterpointsTest, PreconditionsAwardNothingAndSayWhy) {
     const char* message;
   };
   const Case cases[] = {
-      {"too few boards", {10, 4, 2}, "England", "A",
+      {"too few boards",
+       {10, 4, 2},
+       "England",
+       "A",
        "Competitors must play at least 12 boards for Masterpoints"},
-      {"Scotland wants 20 boards", {10, 8, 2}, "Scotland", "A",
+      {"Scotland wants 20 boards",
+       {10, 8, 2},
+       "Scotland",
+       "A",
        "Competitors must play at least 20 boards for Masterpoints"},
-      {"two teams", {2, 8, 3}, "England", "A",
+      {"two teams",
+       {2, 8, 3},
+       "England",
+       "A",
        "Masterpoint awards only on Special Scale for Teams events with less than 3 complete "
        "tables"},
-      {"three teams in Cyprus", {3, 8, 3}, "Cyprus", "A",
+      {"three teams in Cyprus",
+       {3, 8, 3},
+       "Cyprus",
+       "A",
        "Masterpoint awards only on Special Scale for Teams events with less than 4 complete "
        "tables"},
   };

@@ -1,9 +1,10 @@
 // Award lists on their own: rounding to a unit, tie sharing, the national green-point curve, the
 // special scale and the local awards of the awards grid.
+#include "masterpoints/mp_awards.h"
+
 #include <gtest/gtest.h>
 
 #include "app/scripted_ui.h"
-#include "masterpoints/mp_awards.h"
 #include "masterpoints/mp_rounding.h"
 
 namespace swiss::testing {
@@ -14,9 +15,15 @@ TEST(MpRoundingTest, RoundsUpAndDownToTheUnitOnDecimals) {
     double x, unit, up, down;
   };
   const Case cases[] = {
-      {12.5, 1, 13, 12},       {12, 1, 12, 12},       {0.35, 0.01, 0.35, 0.35},
-      {0.125, 0.01, 0.13, 0.12}, {7 / 29.0, 0.01, 0.25, 0.24}, {1.01, 0.25, 1.25, 1},
-      {0.5, 0.5, 0.5, 0.5},    {-0.5, 1, 0, -1},      {9.0, 1, 9, 9},
+      {12.5, 1, 13, 12},
+      {12, 1, 12, 12},
+      {0.35, 0.01, 0.35, 0.35},
+      {0.125, 0.01, 0.13, 0.12},
+      {7 / 29.0, 0.01, 0.25, 0.24},
+      {1.01, 0.25, 1.25, 1},
+      {0.5, 0.5, 0.5, 0.5},
+      {-0.5, 1, 0, -1},
+      {9.0, 1, 9, 9},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(RoundUpTo(c.x, c.unit), c.up) << c.x << " / " << c.unit;
@@ -98,9 +105,15 @@ TEST_F(AwardListTest, SpecialScaleBlocks) {
   const Case cases[] = {
       {"second block four places on", {{1, 5, 0}, {5, 2, 0.5f}}, 10, {5, 2, 1.5f, 1, 0.5f}, ""},
       {"a zero Top ends the scale", {{2, 3, 1}, {4, 0, 0}}, 10, {3, 2, 0}, ""},
-      {"award below zero", {{3, 1, 0.6f}}, 10, {1, 0.4f, 0},
+      {"award below zero",
+       {{3, 1, 0.6f}},
+       10,
+       {1, 0.4f, 0},
        "Invalid Masterpoint Scale - GP award less than 0?"},
-      {"more places than competitors", {{5, 5, 1}}, 4, {5, 4, 3, 2, 1},
+      {"more places than competitors",
+       {{5, 5, 1}},
+       4,
+       {5, 4, 3, 2, 1},
        "Invalid Masterpoint Scale - NumPlaces too large"},
   };
   for (const Case& c : cases) {

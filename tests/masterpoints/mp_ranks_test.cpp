@@ -1,7 +1,8 @@
 // The rank ladders of the national bodies and the national body's rank codes.
+#include "masterpoints/mp_ranks.h"
+
 #include <gtest/gtest.h>
 
-#include "masterpoints/mp_ranks.h"
 #include "members/rank_ladder.h"
 #include "support/test_workspace.h"
 
@@ -15,17 +16,28 @@ TEST(MpRanksTest, LaddersNameEveryLevelOfEveryBody) {
     const char* name;
   };
   const Case cases[] = {
-      {"HRA", 0, "Unranked"},          {"HRA", 8, "1* Master"},
-      {"HRA", 18, "5*+ Tournament Master"}, {"HRA", 25, "Premier Tournament Master"},
-      {"HRA", 42, "5*+ Premier Regional Master"}, {"HRA", 48, "Premier Grand Master"},
-      {"HRA", 49, ""},                 {"WBU", 13, "Tournament Master"},
-      {"SBU", 10, "5* Master"},        {"SBU", 11, "Senior Master"},
-      {"SBU", 21, "Grand Master"},     {"SBU", 22, "Unranked"},
-      {"CBF", 9, "Tornament Master"},  {"CBF", 99, "Unranked"},
-      {"ABF", 20, "Diamond Grand"},    {"ACBL", 13, "Grand Life Master"},
-      {"CBAI", 7, "Regional Life Master"}, {"FSB", 3, "Maitre National"},
-      {"FVB", 6, "Gran Maestro"},      {"PBF", 12, "1S"},
-      {"SAF", 10, "GrandMaster"},      {"ABF", 21, ""},
+      {"HRA", 0, "Unranked"},
+      {"HRA", 8, "1* Master"},
+      {"HRA", 18, "5*+ Tournament Master"},
+      {"HRA", 25, "Premier Tournament Master"},
+      {"HRA", 42, "5*+ Premier Regional Master"},
+      {"HRA", 48, "Premier Grand Master"},
+      {"HRA", 49, ""},
+      {"WBU", 13, "Tournament Master"},
+      {"SBU", 10, "5* Master"},
+      {"SBU", 11, "Senior Master"},
+      {"SBU", 21, "Grand Master"},
+      {"SBU", 22, "Unranked"},
+      {"CBF", 9, "Tornament Master"},
+      {"CBF", 99, "Unranked"},
+      {"ABF", 20, "Diamond Grand"},
+      {"ACBL", 13, "Grand Life Master"},
+      {"CBAI", 7, "Regional Life Master"},
+      {"FSB", 3, "Maitre National"},
+      {"FVB", 6, "Gran Maestro"},
+      {"PBF", 12, "1S"},
+      {"SAF", 10, "GrandMaster"},
+      {"ABF", 21, ""},
   };
   for (const Case& c : cases) {
     TestWorkspace tw;
@@ -52,11 +64,10 @@ TEST(MpRanksTest, NationalRankCodesMapBothWays) {
   struct Case {
     int level, code;
   };
-  const Case cases[] = {{0, 18000}, {1, 17500}, {7, 13000}, {8, 11999}, {12, 11995},
-                        {13, 11000}, {14, 9999}, {18, 9995}, {19, 9500}, {20, 9399},
-                        {24, 9395}, {25, 9300}, {26, 9199}, {30, 9195}, {31, 9000},
-                        {32, 7999}, {36, 7995}, {37, 7000}, {38, 5999}, {42, 5995},
-                        {43, 5000}, {47, 1000}, {48, 500}};
+  const Case cases[] = {{0, 18000}, {1, 17500}, {7, 13000}, {8, 11999}, {12, 11995}, {13, 11000},
+                        {14, 9999}, {18, 9995}, {19, 9500}, {20, 9399}, {24, 9395},  {25, 9300},
+                        {26, 9199}, {30, 9195}, {31, 9000}, {32, 7999}, {36, 7995},  {37, 7000},
+                        {38, 5999}, {42, 5995}, {43, 5000}, {47, 1000}, {48, 500}};
   for (const Case& c : cases) {
     EXPECT_EQ(MPCode(ws, c.level), std::to_string(c.code)) << c.level;
     EXPECT_EQ(MPLIndex(ws, c.code), c.level) << c.code;
