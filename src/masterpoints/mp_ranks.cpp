@@ -177,7 +177,9 @@ std::string NationalCodeName(int code) {
 Ladder InstalledLadder(Workspace& ws) {
   Ladder l = RankLadderOf(RankBody(ws));
   // An unknown body shows the levels as numbers, so a stored level survives the screens.
-  for (int i = 0; l.empty() && i < 49; ++i) l.push_back(std::to_string(i));
+  if (l.empty()) {
+    for (int i = 0; i < 49; ++i) l.push_back(std::to_string(i));
+  }
   return l;
 }
 

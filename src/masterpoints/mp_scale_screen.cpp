@@ -19,7 +19,6 @@ constexpr const char* kST = "ST";
 double Number(const std::string& text) { return std::strtod(Trim(text).c_str(), nullptr); }
 
 // A stored number as the grids show it: blank for 0.
-std::string Shown(double value) { return value == 0 ? "" : fmt::format("{}", value); }
 std::string Shown(float value) { return value == 0 ? "" : fmt::format("{}", value); }
 
 bool IsIreland(Workspace& ws) { return Trim(ws.Current().Country.Get()) == "Ireland"; }

@@ -20,7 +20,9 @@ report_awards() {
   python3 - "$d/Reports/Ranks$slot.csv" <<'PY' | sort
 import csv, sys
 rows = list(csv.reader(open(sys.argv[1], encoding="utf-8", errors="replace")))
-head = [h.strip() for h in rows[0]]
+top = next(i for i, r in enumerate(rows) if r and r[0].strip() == "Rank")
+head = [h.strip() for h in rows[top]]
+rows = rows[top:]
 g = head.index("GPs") if "GPs" in head else None
 l = head.index("LPs") if "LPs" in head else None
 for r in rows[1:]:
@@ -58,14 +60,17 @@ if "$cli" --data "$d" mp-scale "$slot" --code SP --sp "3:1:0,3:1:0" >"$tmp/out" 
 fi
 grep -q "SP Scale - Low Place in Block must be in ascending order" "$tmp/err" || fail "sp message: $(cat "$tmp/err")"
 
-# The DC file: one member number in team 1, then add, refuse the same event, finalise.
+# The DC file: a member with a membership number in the winning team, then add, refuse the same
+# event, finalise.
 "$cli" --data "$d" mp-scale "$slot" --code A --stratified no 2>/dev/null
 "$cli" --data "$d" mp "$slot" >"$tmp/mp"
 top="$(head -1 "$tmp/mp" | cut -d'|' -f2)"
 # The other awarded teams' four demo players have no membership number: to be printed.
 awarded="$(awk -F'|' '$4 > 0' "$tmp/mp" | wc -l)"
 printed=$((1 + 4 * (awarded - 1)))
-"$cli" --data "$d" names "$slot" --team "$top" --players "123456,Ann Archer,,," >/dev/null 2>&1 ||
+"$cli" --data "$d" members add --first Zed --surname Zulu --nbo 123456 >/dev/null 2>&1 ||
+  fail "members add"
+"$cli" --yes --data "$d" names "$slot" --team "$top" --players "Zed Zulu,Ann Archer,," >/dev/null 2>&1 ||
   fail "names"
 "$cli" --data "$d" dc-file add "$slot" --club-name "Demo Club" --club-number 77 >"$tmp/out" 2>"$tmp/err" ||
   { cat "$tmp/err" >&2; fail "dc-file add"; }
@@ -73,7 +78,7 @@ dc="$(tail -1 "$tmp/out")"
 [ "$(basename "$dc")" = "PS000077-0001ADemo.csv" ] || fail "dc file name: $dc"
 grep -q "Direct Credit File updated with 1 new awards and $printed awards to be printed" "$tmp/err" ||
   fail "dc message: $(cat "$tmp/err")"
-grep -q $'^A,05/03/2026,Demo Swiss Teams,0,123456,,, 40 , 0 ,0,0,0,2026\r$' "$dc" || fail "award line: $(cat "$dc")"
+grep -q $'^A,05/03/2026,Demo Swiss Teams,1,123456,Zed,Zulu, 40 , 0 ,0,0,0,2026\r$' "$dc" || fail "award line: $(cat "$dc")"
 if "$cli" --data "$d" dc-file add "$slot" >/dev/null 2>"$tmp/err"; then fail "event added twice"; fi
 grep -q "already includes an Event with this Date and Name" "$tmp/err" || fail "twice: $(cat "$tmp/err")"
 "$cli" --data "$d" dc-file show >"$tmp/out" 2>/dev/null
@@ -88,6 +93,7 @@ head -1 "$tmp/out" | grep -q "PS000077-0002ADemo.csv$" || fail "next file: $(cat
 cert="$(tail -1 "$tmp/out")"
 grep -q "Ann Archer" "$cert" || fail "certificate for Ann Archer"
 grep -q "Valid for THREE years only" "$cert" || fail "certificate text"
+grep -q "Zed Zulu" "$cert" && fail "a member got a certificate without --all"
 "$cli" --data "$d" certificates "$slot" --all >/dev/null 2>&1 || fail "certificates --all"
-[ "$(grep -c 'Local Points' "$cert")" -eq 2 ] || fail "certificates --all: $(cat "$cert")"
+grep -q "Zed Zulu" "$cert" || fail "certificates --all: $(cat "$cert")"
 echo "masterpoints_cli: ok"

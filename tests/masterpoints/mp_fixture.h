@@ -45,7 +45,10 @@ class Scenario {
     MatchTables& m = tw_.ws().Module<MatchTables>();
     for (int k = 1; k <= f.teams; ++k) {
       const size_t i = static_cast<size_t>(k - 1);
-      rt().TeamScore(k) = i < f.scores.size() ? f.scores[i] : 100.0f - k;
+      // Teams beyond the given scores follow below the last of them.
+      const float last = f.scores.empty() ? 100.0f : f.scores.back();
+      rt().TeamScore(k) =
+          i < f.scores.size() ? f.scores[i] : last - static_cast<float>(i + 1 - f.scores.size());
       const std::string results = i < f.results.size() ? f.results[i] : "";
       for (int r = 1; r <= f.rounds; ++r) {
         const char x = static_cast<size_t>(r - 1) < results.size() ? results[r - 1] : 'L';
