@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "app/text.h"
 #include "masterpoints/dc_file.h"
 #include "masterpoints/masterpoints.h"
 #include "reports/totals.h"
 #include "setup/names.h"
+#include "store/data_files.h"
 #include "store/lifecycle.h"
 
 namespace swiss {
@@ -66,9 +68,11 @@ void MasterpointsScreen::Form_Load(bool greet) {
 
 void MasterpointsScreen::ListCurrentEvents() {
   lvwEvents.clear();
+  // From the events file: the in-memory image holds only the events loaded so far.
+  auto record = std::make_unique<EventRecord>();
   for (int slot = 1; slot <= kMaxSlots; ++slot) {
-    const EventRecord& e = ws_.image.Event(slot);
-    if (e.SlotNumber == 0) continue;
+    if (!ReadEventRecord(ws_, slot, *record) || record->SlotNumber == 0) continue;
+    const EventRecord& e = *record;
     EventRow row;
     row.slot = slot;
     row.no = Right(std::to_string(slot), 3);

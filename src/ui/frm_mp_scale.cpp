@@ -111,6 +111,12 @@ FrmMPScale::FrmMPScale(Workspace& ws, QWidget* parent) : QWidget(parent), model_
   msgHRA_ = NewGrid("msgHRA", MPScaleScreen::kHRRows,
                     {"Top Award", "Lowest Award", "Percent of Field"}, {"A", "B", "C", "D"});
   msgHRA_->verticalHeader()->setToolTip("Strat Level");
+  msgHRA_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The short grids show every row without scrolling.
+  for (QTableWidget* grid : {msgAwards_, msgHRA_}) {
+    grid->setMinimumHeight(grid->verticalHeader()->length() + grid->horizontalHeader()->height() +
+                           2 * grid->frameWidth());
+  }
   hr_layout->addWidget(msgHRA_);
   right->addWidget(hr);
 
