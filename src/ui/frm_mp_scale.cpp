@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/grid_window.h"
+#include "ui/frm_flex.h"
 
 namespace swiss {
 namespace {
@@ -51,7 +51,8 @@ QTableWidget* FrmMPScale::NewGrid(const char* name, int rows, const QStringList&
   return grid;
 }
 
-FrmMPScale::FrmMPScale(Workspace& ws, QWidget* parent) : QWidget(parent), model_(ws) {
+FrmMPScale::FrmMPScale(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws), model_(ws) {
+  InstallFlexViewer(ws);
   setObjectName(MPScaleScreen::kForm);
   model_.Form_Load();
   setWindowTitle("MP Scale");
@@ -193,7 +194,7 @@ FrmMPScale::FrmMPScale(Workspace& ws, QWidget* parent) : QWidget(parent), model_
 }
 
 void FrmMPScale::ShowGrid(const std::optional<Grid>& grid) {
-  if (grid) ShowGridWindow(this, *grid);
+  if (grid) ShowGridWindow(ws_, *grid, "GPLayout");
 }
 
 void FrmMPScale::ShowModel() {

@@ -32,6 +32,7 @@ class FrmMPScale : public QWidget {
                         const QStringList& row_titles);
   void ShowGrid(const std::optional<Grid>& grid);
 
+  Workspace& ws_;
   MPScaleScreen model_;
   QComboBox *cboMPScale_, *cboMPEventType_, *cboMPNumTables_, *cboMPWinAward_, *cboClubFactor_,
       *cboTables_;
