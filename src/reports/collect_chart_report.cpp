@@ -66,19 +66,27 @@ void PrintCollectChart(Workspace& ws, ReportWriter& out, int r, bool line_print)
   };
   ReportStyle style = GetReportStyle(ws);
   OpenHTMLTable(ws, out, false);
+  // The last round of the event has no next round to assign.
+  const bool has_next = r + 1 <= ev.RoundCount && r + 1 <= kMaxRounds;
   out.RowStart(style.table_colour);
   if (out.html()) {
     out.Write("<TH COLSPAN=8>Round " + std::to_string(r) + " Match Results</TH>");
-    out.Write("<TH COLSPAN=5>Round " + std::to_string(r + 1) + " Assigns</TH>");
-  } else {
+    if (has_next) out.Write("<TH COLSPAN=5>Round " + std::to_string(r + 1) + " Assigns</TH>");
+  } else if (has_next) {
     out.Cell(Left("Round " + std::to_string(r) + " Match Results", 52));
     out.Cell("Round " + std::to_string(r + 1) + " Assigns");
+  } else {
+    out.Cell("Round " + std::to_string(r) + " Match Results");
   }
   out.RowEnd();
   out.RowStart(style.table_colour);
-  for (const char* t : {" Table", "  TeamH", "  TeamA", "  CurrH", "  CurrA", "  VPsH", "  VPsA",
-                        "----", " Table", "  TeamH", "  TeamA", "  NextH", "  NextA"}) {
+  for (const char* t : {" Table", "  TeamH", "  TeamA", "  CurrH", "  CurrA", "  VPsH", "  VPsA"}) {
     out.TitleCell(t);
+  }
+  if (has_next) {
+    for (const char* t : {"----", " Table", "  TeamH", "  TeamA", "  NextH", "  NextA"}) {
+      out.TitleCell(t);
+    }
   }
   out.RowEnd();
   size_t rows = std::max(now.size(), next.size());
@@ -96,7 +104,7 @@ void PrintCollectChart(Workspace& ws, ReportWriter& out, int r, bool line_print)
     } else {
       for (int w : {6, 7, 7, 7, 7, 6, 6}) out.Cell(Blanks(w));
     }
-    out.Cell("    ");
+    if (has_next) out.Cell("    ");
     if (i < next.size()) {
       const ChartTable& c = next[i];
       out.Cell(Right(c.number, 6));

@@ -77,6 +77,13 @@ void PlaceGroups(RankingTables& rt, const std::vector<float>& value, int low, in
   }
 }
 
+// Rounds whose matches count for wins, draws and head-to-head: those up to the ranked round, so a
+// ranking after an earlier round reads as it stood then.
+int CountedRounds(const EventRecord& control, const RankingTables& rt) {
+  int last = Bound(control.LastAssignedRound, kMaxRounds);
+  return rt.RankedRound > 0 && rt.RankedRound < last ? rt.RankedRound : last;
+}
+
 // Of two teams sharing a place, the one that lost a match between them goes second.
 void HeadToHead(Workspace& ws, RankingTables& rt, int low, int high) {
   const EventRecord& control = ws.Current();
@@ -84,7 +91,7 @@ void HeadToHead(Workspace& ws, RankingTables& rt, int low, int high) {
   for (int p = low; p < high; ++p) {
     if (rt.PlaceSize(p) != 2) continue;
     int b = rt.RankOrder(p), c = rt.RankOrder(p + 1);
-    for (int k = 1, last = Bound(control.LastAssignedRound, kMaxRounds); k <= last; ++k) {
+    for (int k = 1, last = CountedRounds(control, rt); k <= last; ++k) {
       if (rt.Opponent(k, b) == c && m.RoundVPs(k, b) < m.RoundVPs(k, c)) {
         rt.RankOrder(p) = c;
         rt.RankOrder(p + 1) = b;
@@ -157,7 +164,7 @@ bool GetMatchWins(Workspace& ws) {
     float draw = DrawValue(control);
     rt.MatchWins.Clear();
     rt.MatchDraws.Clear();
-    int last = Bound(control.LastAssignedRound, kMaxRounds);
+    int last = CountedRounds(control, rt);
     for (int k = 1, teams = Bound(control.TeamSlots, kMaxTeams); k <= teams; ++k) {
       for (int r = 1; r <= last; ++r) {
         float score = m.RoundVPs(r, k);

@@ -1,7 +1,5 @@
 #include "reports/totals.h"
 
-#include "setup/names.h"
-
 #include <array>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "reports/ranking_internal.h"
 #include "reports/team_round_info.h"
 #include "scoring/match_scoring.h"
+#include "setup/names.h"
 #include "store/lifecycle.h"
 
 namespace swiss {
@@ -95,6 +94,16 @@ void CreditEnteredMatch(const EventRecord& control, const EventRecord& primary,
   }
 }
 
+// Whether board b of a component counts in a ranking: a ranking after an earlier round leaves
+// out the boards of later rounds.
+bool BoardCounts(const EventRecord& control, const RankingTables& rt, const EventRecord& comp,
+                 int b) {
+  if (rt.RankedRound <= 0 || rt.RankedRound >= control.LastAssignedRound || comp.BoardSet <= 0) {
+    return true;
+  }
+  return comp.FirstRound + (b - 1) / comp.BoardSet <= rt.RankedRound;
+}
+
 }  // namespace
 
 bool GetTotals(Workspace& ws, int low_round, int at_round, bool exclude_adjustments,
@@ -103,6 +112,7 @@ bool GetTotals(Workspace& ws, int low_round, int at_round, bool exclude_adjustme
     MatchTables& m = ws.Module<MatchTables>();
     m.RoundBoards.Clear();
     m.BoardsPlayed.fill(0);
+    ws.Module<RankingTables>().RankedRound = 0;
     // The reports print the combined names beside the totals.
     CombineNames(ws);
     bool ok = SetArrayAdjust(ws, 1, exclude_adjustments);
@@ -207,6 +217,7 @@ bool GetRankVPs(Workspace& ws, int from_round, int at_round) {
     int last = at_round == 0 ? control.RoundCount : at_round;
     int teams = Bound(control.TeamSlots, kMaxTeams);
     auto& cum = rt.CumulativeVPs;
+    rt.RankedRound = last;
     for (int k = 1; k <= teams; ++k) {
       double score = static_cast<double>(cum(last, k)) + rt.TeamAdjust(k);
       if (from_round > 1) score -= cum(from_round - 1, k);
@@ -254,6 +265,7 @@ bool GetImpQuotient(Workspace& ws) {
       const BoardImpsTable& imps = m.BoardImps(slot);
       int tables = Bound(comp.TeamSlots, kMaxTables);
       for (int b = 1; b <= kMaxBoards; ++b) {
+        if (!BoardCounts(control, rt, comp, b)) continue;
         for (int t = 1; t <= tables; ++t) {
           float v = imps(b, t).home;
           if (v == kNoImps) continue;

@@ -13,6 +13,7 @@
 #include "app/text.h"
 #include "store/data_files.h"
 #include "store/lifecycle.h"
+#include "store/undo.h"
 
 namespace swiss {
 namespace {
@@ -253,8 +254,14 @@ void EventListScreen::cmdRetrieveEvent_Click() {
       ws_.ui.Message("Please select an Event Record");
       return;
     }
-    RetrieveEvent(ws_, slot);
-    AppendScorerLog("Retrieved Event " + std::to_string(slot));
+    // A refused event was not retrieved: nothing to log, and the titles stay as they were.
+    const std::string title = ws_.EventTitle, heading = ws_.EventHeading;
+    if (RetrieveEvent(ws_, slot)) {
+      AppendScorerLog("Retrieved Event " + std::to_string(slot));
+    } else {
+      ws_.EventTitle = title;
+      ws_.EventHeading = heading;
+    }
     // When the checks fail the menu opens on the event that was already loaded, if any.
     if (ws_.CurrentEvent == 0) return;
     plain_click_toggles_ = false;
@@ -281,6 +288,7 @@ void EventListScreen::cmdDeleteEvent_Click() {
           kAnswerYes) {
         continue;
       }
+      SaveUndoSnapshot(ws_, slot, "Delete of Event " + std::to_string(slot));
       if (DeleteEvent(ws_, slot)) rows_.erase(rows_.begin() + i);
     }
   });

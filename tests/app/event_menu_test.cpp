@@ -40,12 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                  kKindMultiSection,
                  0,
                  {"cmdDetails", "cmdNames", "cmdLineup", "cmdAssign", "cmdScores", "cmdBridgeUnit",
-                  "cmdProperties", "cmdReports", "cmdExitEvent"}},
+                  "cmdProperties", "cmdReports", "cmdUndo", "cmdExitEvent"}},
         MenuCase{"MultiSessionMatchVPs",
                  kKindMultiSession,
                  2,
                  {"cmdDetails", "cmdNames", "cmdLineup", "cmdAssign", "cmdMatchResults",
-                  "cmdProperties", "cmdReports", "cmdExitEvent"}}),
+                  "cmdProperties", "cmdReports", "cmdUndo", "cmdExitEvent"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EventMenuTest, CaptionsFollowTheEventAndTheScorerName) {
