@@ -7,6 +7,7 @@
 #include "app/handler_error.h"
 #include "app/scripted_ui.h"
 #include "app/text.h"
+#include "movement/redraw_loss.h"
 #include "movement/round_status.h"
 #include "movement/section_layout.h"
 #include "movement/team_lists.h"

@@ -1,5 +1,6 @@
 #include "movement/round_status.h"
 
+#include "movement/redraw_loss.h"
 #include "movement/section_layout.h"
 
 namespace swiss {

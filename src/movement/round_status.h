@@ -2,8 +2,6 @@
 // read by the score screens, the reports and the table-scorer screen.
 #pragma once
 
-#include <string>
-
 #include "app/workspace.h"
 
 namespace swiss {
@@ -16,10 +14,6 @@ struct RoundCompletion {
 // False at once for a round beyond LastAssignedRound.
 RoundCompletion RoundComplete(Workspace& ws, int round);
 bool RoundStarted(Workspace& ws, int round);
-// What drawing `round` again would wipe: "Round 3 has 36 scored boards and rounds 4-5 are drawn"
-// (scored boards, or entered match results, of the round and the rounds drawn after it); empty
-// when nothing would be lost.
-std::string RedrawLoss(Workspace& ws, int round);
 // The highest n such that rounds 1 .. n are all complete.
 int LastCompletedRound(Workspace& ws);
 // Boards of a table's set in a round: ShortSet at a short-triple table, else BoardSet.

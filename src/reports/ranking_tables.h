@@ -143,9 +143,6 @@ struct RankingTables {
   // [round][global table number]: the pair seated there (index 0 unused).
   std::array<std::vector<TablePair>, kMaxRounds + 1> RoundTablePairs;
 
-  // The round the totals were ranked at (GetRankVPs); wins, draws and head-to-head look no
-  // further. 0: not ranked since the last GetTotals (the last assigned round counts).
-  int RankedRound = 0;
   bool AdjustExists = false;    // some adjustment was taken (SetArrayAdjust)
   bool CarryExists = false;     // some carry-forward was taken (SetArrayCarry)
   bool SeatingComplete = true;  // every seat of every counted board is known (GetPairTotals)

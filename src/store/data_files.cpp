@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/error.h"
+#include "store/image_records.h"
 #include "store/record_codec.h"
 
 namespace swiss {

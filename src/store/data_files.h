@@ -31,10 +31,6 @@ void ReadIntoImage(Workspace& ws, DataFile file, const std::vector<int>& slots);
 // (the image behaves as if every slot had been read at start-up).
 void EnsureInImage(Workspace& ws, int slot);
 
-// The image's record of `slot` in one file, encoded as the file holds it; and the reverse.
-std::vector<uint8_t> ImageRecordBytes(Workspace& ws, DataFile file, int slot);
-void SetImageRecordBytes(Workspace& ws, DataFile file, int slot, const uint8_t* bytes);
-
 // Reads one events record without touching the image; false when it lies past the end.
 bool ReadEventRecord(Workspace& ws, int slot, EventRecord& out);
 // Reads the events file from record 1 until its end or `max_records`, one open, calling

@@ -9,6 +9,7 @@
 #include "app/error.h"
 #include "app/text.h"
 #include "store/data_files.h"
+#include "store/image_records.h"
 #include "store/lifecycle.h"
 
 namespace swiss {
