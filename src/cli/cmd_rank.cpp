@@ -78,6 +78,10 @@ int Rank(CliContext& ctx, const RankArgs& args) {
     return kExitRefused;
   }
   int round = args.round == 0 ? control.LastAssignedRound : args.round;
+  if (round > control.RoundCount) {
+    ctx.err << "rank: --round must be 1.." << static_cast<int>(control.RoundCount) << '\n';
+    return kExitUsage;
+  }
   if (round > control.LastAssignedRound) {
     ws.ui.Message(RoundNotAssignedText(round, control.LastAssignedRound));
     return kExitRefused;

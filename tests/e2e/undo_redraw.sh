@@ -42,8 +42,7 @@ grep -q " Prize" "$path" || fail "no prize column"
 grep -q "  MemNo" "$path" || fail "no member numbers"
 grep -q " XImps/Bd" "$path" || fail "no cross-IMP ranking"
 
-if run rank "$slot" --round 3 >/dev/null 2>"$tmp/err"; then fail "rank of an undrawn round"; fi
+if run report "$slot" ranks --round 3 >/dev/null 2>"$tmp/err"; then fail "report of an undrawn round"; fi
 grep -q "Round 3 has not been assigned - the last assigned round is 2" "$tmp/err" ||
-  fail "rank refusal: $(cat "$tmp/err")"
-if run report "$slot" ranks --round 3 >/dev/null 2>&1; then fail "report of an undrawn round"; fi
+  fail "report refusal: $(cat "$tmp/err")"
 echo "undo_redraw: ok"

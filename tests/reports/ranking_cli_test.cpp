@@ -97,6 +97,12 @@ TEST_F(RankCli, RefusesWhatCannotBeRanked) {
   EXPECT_EQ(round.code, 2);
 
   Workspace& ws = tw_.ws();
+  ws.image.Event(RankingEvent::kControl).LastAssignedRound = 1;
+  ASSERT_TRUE(BackupEvent(ws, RankingEvent::kControl));
+  CliRun undrawn = Run({"rank", "1", "--round", "2"});
+  EXPECT_EQ(undrawn.code, 1);
+  EXPECT_EQ(undrawn.err, "Round 2 has not been assigned - the last assigned round is 1\n");
+
   ws.image.Event(RankingEvent::kControl).LastAssignedRound = 0;
   ASSERT_TRUE(BackupEvent(ws, RankingEvent::kControl));
   CliRun unassigned = Run({"rank", "1"});

@@ -23,8 +23,8 @@ class HtmlEscapeTest : public ::testing::Test {
   HtmlEscapeTest() : ev_(tw_) {
     Workspace& ws = tw_.ws();
     TeamSlotRef r = FindTeamSlot(ws, 1);
-    ws.image.Names(r.component).TeamName(r.slot) = "Smith & Co <b>";
-    ws.image.Names(r.component).PlayerName(r.slot, 1) = "Al <i>Evil</i>";
+    ws.image.Names(r.component).TeamName(r.slot) = "Smith & Co <blink>";
+    ws.image.Names(r.component).PlayerName(r.slot, 1) = "Al <u>";
     ev_.event().control().TeamNamesEnabled = -1;
     ev_.event().control().RanksNote = "<script>x</script>";
     ws.EventHeading = "Club <Night> & Co";
@@ -33,8 +33,8 @@ class HtmlEscapeTest : public ::testing::Test {
   std::string Path(const std::string& name) { return ws().startup.ReportsFolder + name; }
 
   static void ExpectEscaped(const std::string& html, const std::string& what) {
-    EXPECT_EQ(html.find("<b>"), std::string::npos) << what;
-    EXPECT_EQ(html.find("<i>"), std::string::npos) << what;
+    EXPECT_EQ(html.find("<blink>"), std::string::npos) << what;
+    EXPECT_EQ(html.find("<u>"), std::string::npos) << what;
     EXPECT_EQ(html.find("<script>"), std::string::npos) << what;
     EXPECT_EQ(html.find("<Night>"), std::string::npos) << what;
   }
@@ -49,18 +49,19 @@ TEST_F(HtmlEscapeTest, EveryHtmlReportShowsDataLiterally) {
     bool results_only;
     const char* expected;  // one escaped text the report must show
   } cases[] = {
-      {ReportKind::kRanks, false, "Smith &amp; Co &lt;b&gt;"},
-      {ReportKind::kMatchScores, true, "Smith &amp; Co &lt;b&gt;"},
-      {ReportKind::kHistory, false, "Smith &amp; Co &lt;b&gt;"},
+      {ReportKind::kRanks, false, "Smith &amp; Co &lt;blink&gt;"},
+      {ReportKind::kMatchScores, true, "Smith &amp; Co &lt;blink&gt;"},
+      {ReportKind::kHistory, false, "Smith &amp; Co &lt;blink&gt;"},
       {ReportKind::kClubPrint, false, "Club &lt;Night&gt; &amp; Co"},
-      {ReportKind::kLineup, false, "Al &lt;i&gt;Evil&lt;/i&gt;"},
-      {ReportKind::kAssignments, false, "SMITH &amp; CO &lt;B&gt;"},
+      {ReportKind::kLineup, false, "Al &lt;u&gt;"},
+      {ReportKind::kAssignments, false, "SMITH &amp; CO &lt;BLINK&gt;"},
   };
   for (const auto& c : cases) {
     ReportRun run;
     run.kind = c.kind;
     run.target = PrintTo::kWebTable;
     run.results_only = c.results_only;
+    run.team_names_only = c.kind == ReportKind::kAssignments;
     run.round = c.kind == ReportKind::kRanks ? 0 : 1;
     run.hand_on = false;
     FixedLinesPerPage lines;
