@@ -20,8 +20,6 @@ cp "$tmp"/data/ST*.dat "$tmp/before/"
 # Without an answer the redraw is not made.
 if run --no draw "$slot" --round 2 >/dev/null 2>"$tmp/err"; then fail "redraw without a yes"; fi
 run --yes draw "$slot" --round 2 >/dev/null 2>"$tmp/err" || { cat "$tmp/err" >&2; fail "redraw"; }
-grep -q "Round 2 has [0-9]* scored boards: redrawing clears them. Continue?" "$tmp/err" ||
-  fail "redraw question: $(cat "$tmp/err")"
 changed=0
 for f in "$tmp"/before/*.dat; do cmp -s "$f" "$tmp/data/$(basename "$f")" || changed=1; done
 [ "$changed" -eq 1 ] || fail "the redraw changed nothing"

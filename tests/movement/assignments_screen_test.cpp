@@ -8,6 +8,7 @@
 
 #include "draw_fixture.h"
 #include "movement/round_status.h"
+#include "store/undo.h"
 
 namespace swiss {
 namespace {
@@ -287,6 +288,26 @@ TEST_F(ScreenTest, ShowRanksOpensTheRankingOfTheSelectedRound) {
   screen.cmdShowRanks_Click();
   EXPECT_EQ(ui.LastMessage(), "Round 2 has not been assigned - the last assigned round is 1");
   EXPECT_EQ(ui.opened().size(), 1u);
+}
+
+TEST_F(ScreenTest, RedrawOfAPlayedRoundSaysWhatItClearsAndKeepsTheEventForUndo) {
+  Build({.tables = {3}});
+  Load();
+  screen.cmdDraw_Click();
+  testing::ScoreRound(ws, 1);
+  screen.cboInRound = 1;
+  const std::string question = "Round 1 has 24 scored boards: redrawing clears them. Continue?";
+  ui.Expect("Confirm you wish to do a Round 1 Draw ?", kAnswerYes);
+  ui.Expect(question, kAnswerNo);
+  screen.cmdDrawNextRound_Click();
+  EXPECT_FALSE(screen.LastDrawCompleted());
+  EXPECT_FALSE(LatestUndoSnapshot(ws, ws.CurrentEvent));
+  ui.Expect("Confirm you wish to do a Round 1 Draw ?", kAnswerYes);
+  ui.Expect(question, kAnswerYes);
+  screen.cmdDrawNextRound_Click();
+  EXPECT_TRUE(screen.LastDrawCompleted());
+  ASSERT_TRUE(LatestUndoSnapshot(ws, ws.CurrentEvent));
+  EXPECT_EQ(LatestUndoSnapshot(ws, ws.CurrentEvent)->what, "Redraw of Round 1");
 }
 
 TEST_F(ScreenTest, GridCellsClearCutCopyAndPaste) {
