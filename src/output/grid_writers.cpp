@@ -20,29 +20,6 @@ int DisplayLength(std::string_view s) {
   return n;
 }
 
-<<<<<<< HEAD
-=======
-std::string EscapeHtml(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 // A cell holding a comma, a quote or a line break is quoted (quotes doubled) so that it stays one
 // field; every other cell is written as it stands.
 std::string CsvCell(const std::string& text) {
@@ -55,7 +32,6 @@ std::string CsvCell(const std::string& text) {
   return out + "\"";
 }
 
->>>>>>> main
 void WriteFile(const std::string& file, const std::string& contents) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (out) out << contents;
