@@ -37,7 +37,9 @@ boards="$(run scorer dump "$db" ReceivedData | awk -F'|' 'NR > 1 { print $2 "-" 
 run scorer dump "$db" ReceivedData | head -1 | grep -q "^ID|Section|Table|Round|Board|PairNS|PairEW|Declarer|NS/EW|Contract" \
   || fail "ReceivedData header"
 
-# A reset needs the control program; the answer is asked first.
+# A reset needs the control program; the answer is asked first. (A control program of its own
+# name, so that no other run's stand-in counts.)
+printf '[RMT|Bridgemate]\nBMFile=/nowhere/scorer-control-%s\n' "$$" >>"$SWISSTEAMS_CONFIG"
 set +e
 run --yes scorer reset $slot 2>"$tmp/err"
 rc=$?

@@ -176,7 +176,8 @@ TEST_F(DrawTest, WithinSectionCountsTheSpareTable) {
   ASSERT_EQ(Tables(1, 2)[3], Match(1, 3));
   testing::ScoreRound(ws, 2);
   options.within_section = true;
-  ASSERT_TRUE(Draw(3));
+  options.remove_top3_fix = true;  // the top of each section has met its next two
+  ASSERT_TRUE(Draw(3)) << ui.LastMessage();
   const std::multiset<int> every{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   EXPECT_EQ(TeamsDrawn(Tables(1, 3), Tables(3, 3)), every);
   EXPECT_EQ(Tables(1, 3)[3].first, 1);

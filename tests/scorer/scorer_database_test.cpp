@@ -236,7 +236,8 @@ TEST_F(ScorerTest, RefusalsTouchNoFile) {
     c.spoil(ws.Current());
     EXPECT_FALSE(CreateScorerDatabase(ws, 0, 0)) << c.why;
     EXPECT_EQ(ui.LastMessage(), c.message) << c.why;
-    EXPECT_TRUE(fs::is_empty(ws.startup.DatabasesFolder)) << c.why;
+    EXPECT_TRUE(!fs::exists(ws.startup.DatabasesFolder) || fs::is_empty(ws.startup.DatabasesFolder))
+        << c.why;
   }
 }
 

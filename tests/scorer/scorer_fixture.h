@@ -29,6 +29,7 @@ class ScorerTest : public ::testing::Test {
     testing::BuildDrawEvent(ws, spec);
     ws.Current().EventDate = "05/01/2024";
     ws.Current().EventName = "Winter Swiss";
+    options.remove_top3_fix = true;  // small sections soon run out of new opponents
     for (int r = 1; r <= rounds; ++r) {
       if (r > 1) testing::ScoreRound(ws, r - 1);
       ASSERT_TRUE(DrawRound(ws, ranking, r, options, false)) << ui.LastMessage();
