@@ -10,8 +10,8 @@ export SWISSTEAMS_CONFIG="$tmp/settings.ini"
 run() { "$cli" --data "$tmp/data" "$@"; }
 fail() { echo "FAIL: $*"; exit 1; }
 
-run --yes event create --name Swiss --date 05/01/2024 --rounds 4 --board-set 3 --short-set 2 \
-  --section Red/Blue:3 --section Green/Gold:2 2>/dev/null
+run --yes event create --name Swiss --date 05/01/2024 --rounds 4 --board-set 4 --short-set 2 \
+  --section Red/Blue:3 --section Green/Gold:2 >/dev/null 2>&1
 slot=5
 
 set +e
@@ -27,13 +27,13 @@ db="$(run scorer create $slot)"
 
 [[ "$(run scorer dump "$db" RoundData | head -1)" == \
    "Section|Table|Round|NSPair|EWPair|LowBoard|HighBoard|CustomBoards" ]] || fail "RoundData header"
-[[ "$(run scorer dump "$db" RoundData | sed -n 2p)" == "1|1|1|1|2|1|3|" ]] || fail "RoundData row"
+[[ "$(run scorer dump "$db" RoundData | sed -n 2p)" == "1|1|1|1|2|1|4|" ]] || fail "RoundData row"
 
 "$sim" "/f:\"[$db]\"" /s /r --once --seed 11 >"$tmp/sim"
 grep -q "^seed 11$" "$tmp/sim" || fail "seed not printed"
-# Every board of every table of round 1: 5 matches in two rooms, 3 boards each.
+# Every board of every table of round 1: 5 matches in two rooms, 4 boards each.
 boards="$(run scorer dump "$db" ReceivedData | awk -F'|' 'NR > 1 { print $2 "-" $3 "-" $5 }' | sort -u | wc -l)"
-[[ "$boards" == 30 ]] || fail "boards with a result: $boards"
+[[ "$boards" == 40 ]] || fail "boards with a result: $boards"
 run scorer dump "$db" ReceivedData | head -1 | grep -q "^ID|Section|Table|Round|Board|PairNS|PairEW|Declarer|NS/EW|Contract" \
   || fail "ReceivedData header"
 

@@ -88,9 +88,10 @@ TEST_F(MissingScoresTest, AustralianMultiSectionShowsPairNumbersWithTheTeams) {
   ASSERT_EQ(BMShowScores(ws_, rows_, 2, 0, true), 4 * 4);
   EXPECT_EQ(rows_[0], (MissingRow{"Asec -  1", " 2", "1  (" + home + ")", "2  (" + away + ")",
                                   " 1", ""}));
-  // Round 1 is session 1: plain team numbers.
+  // Round 1 is session 1, where pair and team numbers are the same.
   ASSERT_GT(BMShowScores(ws_, rows_, 1, 0, true), 0);
-  EXPECT_EQ(rows_[0][2], std::to_string(ws_.image.Event(ws_.Current().SectionSlots(1)).Assigns(1, 1, 1)));
+  const std::string first = std::to_string(ws_.image.Event(ws_.Current().SectionSlots(1)).Assigns(1, 1, 1));
+  EXPECT_EQ(rows_[0][2], first + "  (" + first + ")");
 }
 
 TEST_F(MissingScoresTest, ViewListsMissingOrAllAndSortsByColumn) {
