@@ -1,4 +1,5 @@
 #include "app/error.h"
+#include "app/error_text.h"
 
 #include <exception>
 #include <system_error>

@@ -25,10 +25,6 @@ class AppError : public std::runtime_error {
 std::string ErrorText(int number, const std::string& description, const std::string& procedure,
                       const std::string& module, bool is_form = false);
 
-// The error message for the exception currently being handled (call inside a catch block).
-std::string CurrentErrorText(const std::string& procedure, const std::string& module,
-                             bool is_form = false);
-
 // Shows the error message for the exception currently being handled (call inside a catch block).
 void ReportCurrentError(Ui& ui, const std::string& procedure, const std::string& module,
                         bool is_form = false);

@@ -8,6 +8,7 @@
 
 #include "app/console_ui.h"
 #include "app/error.h"
+#include "app/error_text.h"
 #include "app/scorer_log.h"
 #include "app/scripted_ui.h"
 #include "app/text.h"

@@ -1,0 +1,8 @@
+#pragma once
+// The program-wide error text for the exception being handled, for callers that log or return it
+// instead of showing it.
+
+#include <string>
+
+std::string CurrentErrorText(const std::string& procedure, const std::string& module,
+                             bool is_form = false);
