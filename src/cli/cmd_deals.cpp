@@ -100,7 +100,8 @@ void Register(CLI::App& root, Action& chosen) {
   deals_args = DealsArgs{};
   auto* deals = root.add_subcommand("deals", "Read a hand-record file (PBN, DUP, DLM or BRI)");
   deals->add_option("FILE", deals_args.file, "Hand-record file")->required();
-  deals->add_option("--first", deals_args.first, "First board")->check(CLI::Range(1, kMaxDealBoards));
+  deals->add_option("--first", deals_args.first, "First board")
+      ->check(CLI::Range(1, kMaxDealBoards));
   deals->add_option("--last", deals_args.last, "Last board")->check(CLI::Range(1, kMaxDealBoards));
   deals->add_flag("--dd", deals_args.dd, "Add the double-dummy tricks and the par score");
   deals->callback([&chosen] { chosen = [](CliContext& ctx) { return Deals(ctx, deals_args); }; });
@@ -109,8 +110,9 @@ void Register(CLI::App& root, Action& chosen) {
   hr_args = HandRecordArgs{};
   auto* hr = root.add_subcommand("handrecords", "Write a session's printed hand records");
   hr->add_option("SLOT", hr_args.slot, "Event slot")->required()->check(CLI::Range(1, kMaxSlots));
-  hr->add_option("--session", hr_args.session, "Session")->required()->check(
-      CLI::Range(1, kMaxSessions));
+  hr->add_option("--session", hr_args.session, "Session")
+      ->required()
+      ->check(CLI::Range(1, kMaxSessions));
   hr->add_option("--format", hr_args.format, "text, html or xml (the scorers' hand set)")
       ->check(CLI::IsMember({"text", "html", "xml"}));
   hr->add_flag("--dd", hr_args.dd, "Add the double-dummy tricks table and par");

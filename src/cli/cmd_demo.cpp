@@ -84,14 +84,15 @@ int Demo(CliContext& ctx, DemoArgs a) {
   std::mt19937 gen(a.seed);
   ctx.out << "Seed " << a.seed << '\n';
   int tables = std::max(2, (a.teams + 2 * a.sections - 1) / (2 * a.sections));
-  std::vector<std::string> create{"event",       "create",
-                                  "--name",      "Demo Swiss Teams",
-                                  "--date",      "05/03/2026",
-                                  "--club",      "Demo Club",
-                                  "--rounds",    std::to_string(a.rounds),
-                                  "--board-set", std::to_string(a.boards),
-                                  "--short-set", std::to_string(std::max(1, a.boards / 2)),
-                                  "--vp-scale",  "7"};
+  std::vector<std::string> create{"event",         "create",
+                                  "--name",        "Demo Swiss Teams",
+                                  "--date",        "05/03/2026",
+                                  "--club",        "Demo Club",
+                                  "--club-number", "1234",
+                                  "--rounds",      std::to_string(a.rounds),
+                                  "--board-set",   std::to_string(a.boards),
+                                  "--short-set",   std::to_string(std::max(1, a.boards / 2)),
+                                  "--vp-scale",    "7"};
   for (int s = 0; s < a.sections; ++s) {
     create.push_back("--section");
     create.push_back(fmt::format("{}/{}:{}", static_cast<char>('A' + 2 * s),

@@ -23,10 +23,10 @@ struct HttpOptions {
 };
 
 struct HttpResponse {
-  bool ok = false;     // a reply arrived (any status)
-  long status = 0;     // HTTP status code
-  std::string body;    // the reply text, whole
-  std::string error;   // why no reply arrived (connection, time-out, TLS)
+  bool ok = false;    // a reply arrived (any status)
+  long status = 0;    // HTTP status code
+  std::string body;   // the reply text, whole
+  std::string error;  // why no reply arrived (connection, time-out, TLS)
 };
 
 // One part of a multipart form: a value, or a file sent under its own name.

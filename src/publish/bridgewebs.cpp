@@ -79,7 +79,8 @@ void WriteTeams(Workspace& ws, std::vector<std::string>& out) {
                        Trim(names.EventTeamName(team));
     for (int pl = 1; pl <= kMaxPlayers; ++pl) line += ";" + names.EventPlayerName(pl, team);
     line += ";" + props.TeamCategory(team).Get();
-    line += ";" + Figure(rt.TeamAdjust(team)) + ";" + Figure(rt.TeamScore(team) - rt.TeamAdjust(team));
+    line +=
+        ";" + Figure(rt.TeamAdjust(team)) + ";" + Figure(rt.TeamScore(team) - rt.TeamAdjust(team));
     for (int r = 1; r <= ev.RoundCount && r <= kMaxRounds; ++r) {
       line += ";" + Figure(mt.RoundVPs(r, team));
     }
@@ -177,10 +178,9 @@ std::string WriteBridgeWebsFile(Workspace& ws, const std::string& note) {
 }
 
 std::string BridgeWebsUrl(Workspace& ws, const std::string& url, const std::string& club) {
-  std::string base = url.empty() ? ws.settings.Get("ST", "BridgeWebs", "URL", kBridgeWebsDefaultUrl)
-                                 : url;
-  return base + (base.find('?') == std::string::npos ? "?" : "&") + "club=" +
-         UrlEncodeStrict(club);
+  std::string base =
+      url.empty() ? ws.settings.Get("ST", "BridgeWebs", "URL", kBridgeWebsDefaultUrl) : url;
+  return base + (base.find('?') == std::string::npos ? "?" : "&") + "club=" + UrlEncodeStrict(club);
 }
 
 FormFields ResultsUploadFields(Workspace& ws, const std::string& path) {
@@ -215,10 +215,11 @@ std::optional<std::string> UploadResults(Workspace& ws, const std::string& path,
   try {
     EventRecord& ev = ws.Current();
     std::string club = ev.BridgeWebsClub.Get();
-    std::string kind = ev.EventKind == kKindMultiSession   ? "Multisession"
-                       : ev.EventKind == kKindMultiSection ? "MultiSection"
-                                                           : "Session " + std::to_string(ev.PartNumber) +
-                                                                 ", Section " + ev.SectionName.Get();
+    std::string kind =
+        ev.EventKind == kKindMultiSession ? "Multisession"
+        : ev.EventKind == kKindMultiSection
+            ? "MultiSection"
+            : "Session " + std::to_string(ev.PartNumber) + ", Section " + ev.SectionName.Get();
     std::string question = ev.EventName.Get() + ", " + ev.EventDate.Get() + ", " + kind +
                            "\r\n\r\nBridgeWebs file has been created in \r\n\r\n" + path +
                            "\r\n\r\nUpload to " + club + " BridgeWebs Site ? ";

@@ -17,7 +17,8 @@ namespace swiss {
 inline constexpr const char* kBridgeWebsModule = "modBridgewebs";
 // The service's upload interface (setting "ST" / "BridgeWebs" / "URL"); the club is appended as
 // "?club=".
-inline constexpr const char* kBridgeWebsDefaultUrl = "https://www.bridgewebs.com/cgi-bin/bwx/api.cgi";
+inline constexpr const char* kBridgeWebsDefaultUrl =
+    "https://www.bridgewebs.com/cgi-bin/bwx/api.cgi";
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
@@ -37,8 +38,7 @@ std::optional<std::string> ServiceMessage(const std::string& reply);
 // Asks, posts `path` and reports the outcome; on success marks the event (and its components)
 // BridgeWebsDone and saves it. Returns the service's reply text (nullopt when nothing was sent).
 std::optional<std::string> UploadResults(Workspace& ws, const std::string& path,
-                                         const std::string& url,
-                                         const HttpOptions& options = {});
+                                         const std::string& url, const HttpOptions& options = {});
 
 // Player database exchange with the club's site (club and password from the settings).
 FormFields PlayerDatabaseFields(Workspace& ws, bool upload, const std::string& csv);

@@ -100,11 +100,16 @@ DealFormat DealFormatOfName(std::string_view name) {
 
 DealTable ParseDeals(std::string_view bytes, DealFormat format) {
   switch (format) {
-    case DealFormat::kPBN: return SetDealPBN(bytes);
-    case DealFormat::kDUP: return SetDealDUP(bytes);
-    case DealFormat::kDLM: return SetDealDLM(bytes);
-    case DealFormat::kBRI: return SetDealBRI(bytes);
-    case DealFormat::kUnknown: break;
+    case DealFormat::kPBN:
+      return SetDealPBN(bytes);
+    case DealFormat::kDUP:
+      return SetDealDUP(bytes);
+    case DealFormat::kDLM:
+      return SetDealDLM(bytes);
+    case DealFormat::kBRI:
+      return SetDealBRI(bytes);
+    case DealFormat::kUnknown:
+      break;
   }
   return {};
 }
@@ -326,8 +331,7 @@ std::string DealsToPBN(const DealTable& table) {
     }
     s += "[Event \"\"]\r\n[Board \"" + std::to_string(b) + "\"]\r\n[Dealer \"" +
          kHandLetters[static_cast<size_t>(DealerOf(b))] + "\"]\r\n[Vulnerable \"" +
-         kVul[(v.ns ? 1u : 0u) + (v.ew ? 2u : 0u)] + "\"]\r\n[Deal \"" + deal +
-         "\"]\r\n\r\n";
+         kVul[(v.ns ? 1u : 0u) + (v.ew ? 2u : 0u)] + "\"]\r\n[Deal \"" + deal + "\"]\r\n\r\n";
   }
   return s;
 }

@@ -1,7 +1,8 @@
 #include "publish/event_date.h"
 
-#include <array>
 #include <fmt/format.h>
+
+#include <array>
 
 #include "app/text.h"
 

@@ -38,21 +38,23 @@ std::vector<std::string> TricksLines(const DoubleDummy& dd) {
   lines.push_back(head);
   for (int hand : {0, 2, 1, 3}) {
     std::string row = std::string(" ") + kHandLetters[static_cast<size_t>(hand)] + " ";
-    for (size_t s = 0; s < 5; ++s) row += fmt::format("{:>3}", dd.tricks[s][static_cast<size_t>(hand)]);
+    for (size_t s = 0; s < 5; ++s)
+      row += fmt::format("{:>3}", dd.tricks[s][static_cast<size_t>(hand)]);
     lines.push_back(row);
   }
   return lines;
 }
 
+// "Par 4S N, NS 420"; the score is the side's that gains it.
 std::string ParLine(const DoubleDummy& dd) {
-  return "Par " + dd.par_contract + " " + (dd.par_score > 0 ? "NS " : dd.par_score < 0 ? "EW " : "") +
-         std::to_string(dd.par_score < 0 ? -dd.par_score : dd.par_score);
+  if (dd.par_score == 0) return "Par " + dd.par_contract + ", 0";
+  return "Par " + dd.par_contract + ", " + (dd.par_score > 0 ? "NS " : "EW ") +
+         std::to_string(dd.par_score > 0 ? dd.par_score : -dd.par_score);
 }
 
 std::string HtmlHand(const Deal& deal, int hand) {
-  static constexpr std::array<const char*, 4> kSymbols = {"&spades;", "<font color=red>&hearts;</font>",
-                                                          "<font color=red>&diams;</font>",
-                                                          "&clubs;"};
+  static constexpr std::array<const char*, 4> kSymbols = {
+      "&spades;", "<font color=red>&hearts;</font>", "<font color=red>&diams;</font>", "&clubs;"};
   std::string s;
   for (int suit = 0; suit < 4; ++suit) {
     s += std::string(kSymbols[static_cast<size_t>(suit)]) + " " + deal.Holding(hand, suit) + "<br>";
@@ -87,7 +89,8 @@ void PrintDealTXT(ReportWriter& out, const DealTable& deals, const DoubleDummyTa
   for (int b = deals.first; b <= deals.last; ++b) {
     if (!deals.Has(b)) continue;
     auto it = dd.find(b);
-    for (const auto& l : DealDiagramLines(b, deals.Board(b), it == dd.end() ? nullptr : &it->second)) {
+    for (const auto& l :
+         DealDiagramLines(b, deals.Board(b), it == dd.end() ? nullptr : &it->second)) {
       out.Line(TrimRight(l));
     }
     out.Line();
@@ -113,7 +116,8 @@ void PrintDealHTM(ReportWriter& out, const DealTable& deals, const DoubleDummyTa
       for (int hand : {0, 2, 1, 3}) {
         extra += std::string("<TR><TH>") + kHandLetters[static_cast<size_t>(hand)] + "</TH>";
         for (size_t s = 0; s < 5; ++s) {
-          extra += "<TD>" + std::to_string(it->second.tricks[s][static_cast<size_t>(hand)]) + "</TD>";
+          extra +=
+              "<TD>" + std::to_string(it->second.tricks[s][static_cast<size_t>(hand)]) + "</TD>";
         }
         extra += "</TR>";
       }
@@ -207,8 +211,8 @@ std::string PrintHandRecords(Workspace& ws, int session, HandRecordFormat format
     if (with_dd) dd = SolveDeals(deals);
     if (format == HandRecordFormat::kXml) {
       std::string path = ReportPath(ws, "HandRecords", ws.CurrentEvent, ".xml");
-      WriteTextFile(path, PrintDealXML(deals, Trim(ws.EventHeading) + " Session " +
-                                                 std::to_string(session)));
+      WriteTextFile(
+          path, PrintDealXML(deals, Trim(ws.EventHeading) + " Session " + std::to_string(session)));
       return path;
     }
     ReportWriter out(format == HandRecordFormat::kHtml ? ReportFormat::kHtml : ReportFormat::kText);

@@ -81,8 +81,8 @@ bool HandRecordsScreen::ImportDealFile(const std::string& path) {
     if (lvwDeals.empty()) return;
     fs::path source(path);
     std::string name = source.filename().string();
-    if (DealFormatOfName(name) == DealFormat::kUnknown ||
-        name.size() < 4 || name[name.size() - 4] != '.') {
+    if (DealFormatOfName(name) == DealFormat::kUnknown || name.size() < 4 ||
+        name[name.size() - 4] != '.') {
       ws_.ui.Message("Filename must have file type .pbn, .dlm, .dup or .bri");
       return;
     }

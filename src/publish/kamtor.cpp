@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <tuple>
 #include <pugixml.hpp>
 #include <set>
+#include <tuple>
 
 #include "app/error.h"
 #include "app/event_codes.h"
@@ -48,7 +48,9 @@ void Add(xml_node parent, const char* name, const std::string& value) {
 }
 
 bool ResultsOnly(const EventRecord& ev, int session) { return session > ev.PartCount; }
-bool AllSessions(const EventRecord& ev, int session) { return session == 0 || ResultsOnly(ev, session); }
+bool AllSessions(const EventRecord& ev, int session) {
+  return session == 0 || ResultsOnly(ev, session);
+}
 
 // The event code as the national body numbers it ("#00").
 std::string CodeText(const EventRecord& ev) {
@@ -70,8 +72,10 @@ std::string CodeDescription(Workspace& ws, const EventRecord& ev) {
 int SessionCount(const EventRecord& ev, int session) {
   if (!AllSessions(ev, session)) return 1;
   int b = ev.RoundCount * ev.BoardSet;
-  int n = b <= 35 ? 1 : b <= 71 ? 2 : b <= 99 ? (ev.PartCount >= 4 ? ev.PartCount : 3)
-                                            : (ev.PartCount >= 5 ? ev.PartCount : 4);
+  int n = b <= 35   ? 1
+          : b <= 71 ? 2
+          : b <= 99 ? (ev.PartCount >= 4 ? ev.PartCount : 3)
+                    : (ev.PartCount >= 5 ? ev.PartCount : 4);
   if (ev.EventKind == kKindMultiSession) ++n;
   return n;
 }
@@ -82,8 +86,9 @@ struct Build {
   const KamtorRequest& rq;
   bool complete = false;  // the seating line-up is complete
   bool later_session = false;
-  int carry_round = 0;    // carry-forward: cumulative VPs after this round
+  int carry_round = 0;  // carry-forward: cumulative VPs after this round
   std::vector<std::string> report;
+  std::set<std::pair<int, int>> listed;  // (team, member) already in the report
   int unmatched = 0;
   // Cross-IMPs per (slot, stored board, table), from the cross-IMP totals.
   std::map<std::tuple<int, int, int>, ImpPair> cross;
@@ -103,6 +108,8 @@ void Player(Build& b, xml_node parent, int team, int member) {
   std::string nbo = m.PID > 0 ? m.NBONo.Get() : std::string();
   bool numeric = !nbo.empty() && nbo.find_first_not_of("0123456789") == std::string::npos;
   if (numeric) Add(p, "NATIONAL_ID_NUMBER", nbo);
+  // A player written twice (all sessions and one session, or in two pairs) is listed once.
+  if (!b.listed.insert({team, member}).second) return;
   if (!numeric) ++b.unmatched;
   std::string county = m.PID > 0 ? m.County.Get() : std::string();
   b.report.push_back(" " + Left(name, 27) + (numeric ? Right(nbo, 9) : "UNMATCHED") + Blanks(6) +
@@ -150,15 +157,10 @@ void Team(Build& b, xml_node participants, int team) {
   }
 }
 
-// The teams of the listed components, in number order.
+// The teams of the event, in number order.
 std::set<int> TeamsTakingPart(Workspace& ws) {
   std::set<int> teams;
-  for (int i = 1, n = ComponentCount(ws); i <= n; ++i) {
-    int slot = ComponentAt(ws, i);
-    if (slot == 0) continue;
-    const EventRecord& c = ws.image.Event(slot);
-    for (int t = 1; t <= c.TeamSlots; ++t) teams.insert(c.FirstTeam + t - 1);
-  }
+  for (int t = 1; t <= ws.Current().TeamCount && t <= kMaxTeams; ++t) teams.insert(t);
   return teams;
 }
 
@@ -197,7 +199,9 @@ void TravellerLine(Build& b, xml_node board, int slot, int stored, int table, bo
     if (cell.ContractCode >= 2 && cell.ContractCode < kContractCodeCount) {
       int r = bc.ResultCode;
       tricks = (cell.ContractCode - 2) % 35 / 5 + 7 +
-               (r >= 1 && r <= 13 ? -r : r >= 15 && r <= 20 ? r - 14 : 0);
+               (r >= 1 && r <= 13    ? -r
+                : r >= 15 && r <= 20 ? r - 14
+                                     : 0);
     }
     Add(line, "TRICKS", std::to_string(tricks));
     Add(line, "SCORE", std::to_string(s));
@@ -312,7 +316,7 @@ std::string KamtorFileName(Workspace& ws, int session) {
 }
 
 std::string KamtorDocument(Workspace& ws, const KamtorRequest& rq, KamtorReport* report) {
-  Build b{ws, rq, false, false, 0, {}, 0, {}, {}};
+  Build b{ws, rq, false, false, 0, {}, {}, 0, {}, {}};
   EventRecord& ev = ws.Current();
   const std::string country = ev.Country.Get();
   const bool all = AllSessions(ev, rq.session);
@@ -337,7 +341,8 @@ std::string KamtorDocument(Workspace& ws, const KamtorRequest& rq, KamtorReport*
                      .c_str());
   xml_node root = doc.append_child("KAMTOR");
   root.append_attribute("Version") = version;
-  root.append_child(pugi::node_comment).set_value(("ST Event " + std::to_string(ws.CurrentEvent)).c_str());
+  root.append_child(pugi::node_comment)
+      .set_value(("ST Event " + std::to_string(ws.CurrentEvent)).c_str());
   xml_node club = root.append_child("CLUB");
   Add(club, "CLUB_NAME", ev.ClubName.Get());
   Add(club, "CLUB_ID_NUMBER", ev.ClubNumber.Get());
@@ -449,8 +454,8 @@ std::optional<KamtorFiles> P2PWriteFile(Workspace& ws, const KamtorRequest& rq) 
     KamtorReport report;
     std::string doc = KamtorDocument(ws, rq, &report);
     WriteTextFile(files.document, doc);
-    files.report = ws.startup.XMLFolder + "ST" + DateStem(ev) + "-" +
-                   std::to_string(ws.CurrentEvent) + ".txt";
+    files.report =
+        ws.startup.XMLFolder + "ST" + DateStem(ev) + "-" + std::to_string(ws.CurrentEvent) + ".txt";
     std::vector<std::string> lines = {"DPV FILE created in " + files.document, ""};
     if (report.unmatched > 0) {
       lines.push_back("Please resolve " + ws.startup.NationalBodyCode + " numbers for the " +

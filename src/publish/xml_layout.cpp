@@ -20,9 +20,12 @@ std::string ToLatin1(std::string_view s) {
     auto c = static_cast<unsigned char>(s[i]);
     unsigned cp = c;
     size_t len = 1;
-    if (c >= 0xC0 && c < 0xE0) len = 2, cp = c & 0x1F;
-    else if (c >= 0xE0 && c < 0xF0) len = 3, cp = c & 0x0F;
-    else if (c >= 0xF0 && c < 0xF8) len = 4, cp = c & 0x07;
+    if (c >= 0xC0 && c < 0xE0)
+      len = 2, cp = c & 0x1F;
+    else if (c >= 0xE0 && c < 0xF0)
+      len = 3, cp = c & 0x0F;
+    else if (c >= 0xF0 && c < 0xF8)
+      len = 4, cp = c & 0x07;
     bool ok = len == 1 || i + len <= s.size();
     for (size_t k = 1; ok && k < len; ++k) {
       auto cc = static_cast<unsigned char>(s[i + k]);
@@ -94,7 +97,7 @@ void WriteNode(XmlLines& out, const pugi::xml_node& n, const XmlLayoutRules& rul
     return;
   }
   if (n.type() != pugi::node_element || !HasContent(n)) return;
-  if (rules.blank_before.count(n.name())) out.Empty();
+  if (rules.blank_before.count(n.name()) && n.first_attribute()) out.Empty();
   bool leaf = !n.first_attribute() && n.first_child() == n.last_child() &&
               n.first_child().type() == pugi::node_pcdata;
   if (leaf) {
@@ -113,11 +116,20 @@ std::string XMLClean(std::string_view text) {
   std::string out;
   for (char c : Trim(text)) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;

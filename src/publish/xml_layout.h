@@ -16,8 +16,8 @@ namespace swiss {
 // "&" -> "&amp;", "<" -> "&lt;", ">" -> "&gt;", '"' -> "&quot;", after trimming.
 std::string XMLClean(std::string_view text);
 
-// Which elements get an empty line before or after them, and whose attributes carry blanks
-// around "=" (TEAM_ID = "3").
+// Which elements get an empty line before them (when they carry attributes) or after them, and
+// whose attributes carry blanks around "=" (TEAM_ID = "3").
 struct XmlLayoutRules {
   std::set<std::string> blank_before;
   std::set<std::string> blank_after;  // "!--" stands for comments

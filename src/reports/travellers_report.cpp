@@ -374,7 +374,8 @@ void PrintTravellersHTM(Workspace& ws, ReportWriter& out, const TravellersReques
     out.Line("</TBODY></TABLE>");
     if (hands && hands->Has(board)) {
       out.Line("<PRE>");
-      for (const auto& l : DealDiagramLines(board, hands->deals.Board(board), hands->Analysis(board))) {
+      for (const auto& l :
+           DealDiagramLines(board, hands->deals.Board(board), hands->Analysis(board))) {
         out.Line(TrimRight(l));
       }
       out.Line("</PRE>");

@@ -1,5 +1,7 @@
 // The BridgeWebs results file and its upload, posted to a small HTTP server on 127.0.0.1 that the
 // test starts, that records the request, answers as the service would and stops with the test.
+#include "publish/bridgewebs.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -9,7 +11,6 @@
 #include <thread>
 
 #include "app/text.h"
-#include "publish/bridgewebs.h"
 #include "publish/deals.h"
 #include "publish/xml_layout.h"
 #include "reports/room_reports_fixture.h"
@@ -25,18 +26,18 @@ using testing::TestWorkspace;
 class FakeService {
  public:
   FakeService(std::string reply, std::chrono::milliseconds delay = {}) {
-    server_.Post("/cgi-bin/bwx/api.cgi", [this, reply, delay](const httplib::Request& rq,
-                                                               httplib::Response& res) {
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        body_ = rq.body;
-        query_club_ = rq.get_param_value("club");
-        content_type_ = rq.get_header_value("Content-Type");
-        agent_ = rq.get_header_value("User-Agent");
-      }
-      std::this_thread::sleep_for(delay);
-      res.set_content(reply, "text/plain");
-    });
+    server_.Post("/cgi-bin/bwx/api.cgi",
+                 [this, reply, delay](const httplib::Request& rq, httplib::Response& res) {
+                   {
+                     std::lock_guard<std::mutex> lock(mutex_);
+                     body_ = rq.body;
+                     query_club_ = rq.get_param_value("club");
+                     content_type_ = rq.get_header_value("Content-Type");
+                     agent_ = rq.get_header_value("User-Agent");
+                   }
+                   std::this_thread::sleep_for(delay);
+                   res.set_content(reply, "text/plain");
+                 });
     // Bound and listening from here on; connections wait until the thread accepts them.
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -94,13 +95,14 @@ TEST_F(BridgeWebs, ResultsFileLines) {
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(std::filesystem::path(path).filename(), "STMar05-2026-1.csv");
   std::string text = ReadText(path);
-  for (const char* line : {"#Date;5/3/2026\r\n", "#Title;Swiss Teams\r\n", "Event Number;1\r\n",
-                           "#Teams;1\r\n#Swiss;1\r\n", "#Matches;2\r\n", "#Description;Club night\r\n",
-                           "Position;Team;TeamName;Name1;Name2;Name3;Name4;Name5;Name6;Name7;"
-                           "Name8;Cat;Adjust;VPs;Matches\r\n",
-                           "NS;EW;NSScore;EWScore;NSPts;EWPts;Contract;Tricks;By;Lead\r\n",
-                           // Passed out; a split score; an East-West score.
-                           ";PASS;0;;", ";60%;40%;", ";;420;", "#Board;1;1\r\n"}) {
+  for (const char* line :
+       {"#Date;5/3/2026\r\n", "#Title;Swiss Teams\r\n", "Event Number;1\r\n",
+        "#Teams;1\r\n#Swiss;1\r\n", "#Matches;2\r\n", "#Description;Club night\r\n",
+        "Position;Team;TeamName;Name1;Name2;Name3;Name4;Name5;Name6;Name7;"
+        "Name8;Cat;Adjust;VPs;Matches\r\n",
+        "NS;EW;NSScore;EWScore;NSPts;EWPts;Contract;Tricks;By;Lead\r\n",
+        // Passed out; a split score; an East-West score.
+        ";PASS;0;;", ";60%;40%;", ";;420;", "#Board;1;1\r\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
   EXPECT_NE(text.find("#Director;A Director" + std::string(20, ' ') + "\r\n"), std::string::npos);
@@ -125,7 +127,8 @@ TEST_F(BridgeWebs, UploadPostsTheFieldsInOrder) {
   EXPECT_EQ(service.content_type(), "application/x-www-form-urlencoded");
   EXPECT_EQ(service.agent(), "HTTP Client");
   std::vector<std::string> names;
-  for (const auto& pair : Split(service.body(), '&')) names.push_back(pair.substr(0, pair.find('=')));
+  for (const auto& pair : Split(service.body(), '&'))
+    names.push_back(pair.substr(0, pair.find('=')));
   EXPECT_EQ(names, (std::vector<std::string>{"club", "password", "filename", "data", "dealname",
                                              "dealdata"}));
   // Everything but letters and digits is encoded.

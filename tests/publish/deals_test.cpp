@@ -1,12 +1,13 @@
 // Hand-record readers: the same deal written in each format reads back to the same hands; broken
 // deals are reported and left out; the double-dummy figures of deals worked out by hand.
+#include "publish/deals.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
 
-#include "publish/deals.h"
 #include "publish/double_dummy.h"
 
 namespace swiss {
@@ -134,10 +135,12 @@ TEST(Deals, EveryFormatReadsTheSameDeal) {
 
 TEST(Deals, IncompleteDealIsReportedAndLeftOut) {
   // Board 7 gives North's spade ace to East as well; board 8 lacks a card.
-  std::string bad7 = "[Board \"7\"]\n[Deal \"N:AKQ.T98..J765432 AJT98.AKQJ.AKQ.K "
-                     "7654.7654.JT9.QT 32.32.8765432.98\"]\n";
-  std::string bad8 = "[Board \"8\"]\n[Deal \"N:AKQ.T98..J765432 JT98.AKQJ.AKQ.A "
-                     "7654.7654.JT9.QT 32.32.8765432.98\"]\n";
+  std::string bad7 =
+      "[Board \"7\"]\n[Deal \"N:AKQ.T98..J765432 AJT98.AKQJ.AKQ.K "
+      "7654.7654.JT9.QT 32.32.8765432.98\"]\n";
+  std::string bad8 =
+      "[Board \"8\"]\n[Deal \"N:AKQ.T98..J765432 JT98.AKQJ.AKQ.A "
+      "7654.7654.JT9.QT 32.32.8765432.98\"]\n";
   DealTable t = SetDealPBN(PbnFrom(1, 6) + bad7 + bad8);
   EXPECT_EQ(CheckDeals(t), (std::vector<int>{7, 8}));
   EXPECT_TRUE(t.Has(6));
@@ -147,8 +150,9 @@ TEST(Deals, IncompleteDealIsReportedAndLeftOut) {
 }
 
 TEST(Deals, GarbageNeverCrashesAndYieldsNothingComplete) {
-  const std::string inputs[] = {"", "[Board \"\"]", "[Board \"999\"]\n[Deal \"Q:\"]",
-                                std::string(400, 'Y'), "Board 01=zz", "9999"};
+  const std::string inputs[] = {
+      "",    "[Board \"\"]", "[Board \"999\"]\n[Deal \"Q:\"]", std::string(400, 'Y'), "Board 01=zz",
+      "9999"};
   for (const auto& bytes : inputs) {
     for (auto f : {DealFormat::kPBN, DealFormat::kDUP, DealFormat::kDLM, DealFormat::kBRI}) {
       DealTable t = ParseDeals(bytes, f);
@@ -169,9 +173,11 @@ TEST(DoubleDummy, WholeSuitDealsWorkedOutByHand) {
   };
   const Case cases[] = {
       {{"AKQJT98765432...", ".AKQJT98765432..", "..AKQJT98765432.", "...AKQJT98765432"},
-       "0D0D00D0D000D0D00D0D", 1510},
+       "0D0D00D0D000D0D00D0D",
+       1510},
       {{".AKQJT98765432..", "AKQJT98765432...", "...AKQJT98765432", "..AKQJT98765432."},
-       "00D0D00D0D0D0D00D0D0", -1510},
+       "00D0D00D0D0D0D00D0D0",
+       -1510},
   };
   for (const Case& c : cases) {
     std::string pbn = "[Board \"1\"]\n[Deal \"N:" + std::string(c.hands[0]) + " " + c.hands[1] +

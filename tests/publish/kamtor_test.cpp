@@ -1,5 +1,7 @@
 // The results-exchange document read back with pugixml: every team and player present, scores as
 // the exchange wants them, empty elements left out, and the line layout.
+#include "publish/kamtor.h"
+
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
@@ -7,7 +9,6 @@
 #include <sstream>
 
 #include "app/text.h"
-#include "publish/kamtor.h"
 #include "publish/xml_layout.h"
 #include "reports/room_reports_fixture.h"
 
@@ -27,7 +28,9 @@ class Kamtor : public ::testing::Test {
     c.ContactName = "Ann Able";
     c.LastAssignedRound = 2;
     // An arbitral average at board 2 of table 1 (round 1) in the mirror.
-    tw_.ws().image.Contracts(room_.event().MirrorSlot()).Cell(room_.event().FirstBoard(1) + 1, 1)
+    tw_.ws()
+        .image.Contracts(room_.event().MirrorSlot())
+        .Cell(room_.event().FirstBoard(1) + 1, 1)
         .Score = 15050;
   }
 
@@ -95,8 +98,9 @@ TEST_F(Kamtor, ReadsBackWithEveryTeamAndPlayer) {
       }
     }
     EXPECT_EQ(matches, 6);
-    // 6 matches x 2 boards x 2 tables, less the one unscored cell.
-    EXPECT_EQ(lines, 23);
+    // Only the round-1 cells carry a contract or an artificial score; a bare score, an unscored
+    // cell and a board without a contract give no line.
+    EXPECT_EQ(lines, 8);
     EXPECT_EQ(scores.count("5050A"), 1u);
     EXPECT_EQ(scores.count("420"), 1u);
   }
