@@ -69,17 +69,6 @@ std::string CodeDescription(Workspace& ws, const EventRecord& ev) {
   return at < list->displays.size() ? list->displays[at] : std::string();
 }
 
-int SessionCount(const EventRecord& ev, int session) {
-  if (!AllSessions(ev, session)) return 1;
-  int b = ev.RoundCount * ev.BoardSet;
-  int n = b <= 35   ? 1
-          : b <= 71 ? 2
-          : b <= 99 ? (ev.PartCount >= 4 ? ev.PartCount : 3)
-                    : (ev.PartCount >= 5 ? ev.PartCount : 4);
-  if (ev.EventKind == kKindMultiSession) ++n;
-  return n;
-}
-
 // Everything the element writers share.
 struct Build {
   Workspace& ws;
@@ -121,7 +110,7 @@ void Team(Build& b, xml_node participants, int team) {
   NamesTables& names = Names(b.ws);
   xml_node t = participants.append_child("TEAM");
   t.append_attribute("TEAM_ID") = team;
-  if (b.rq.version12) t.append_attribute("TEAM_NAME") = XMLClean(names.EventTeamName(team)).c_str();
+  if (b.rq.version12) t.append_attribute("TEAM_NAME") = names.EventTeamName(team).c_str();
   if (b.rq.version12 && b.rq.category_label) {
     std::string cat = TeamProps(b.ws).TeamCategory(team).Get();
     if (!cat.empty()) {
@@ -298,15 +287,30 @@ std::string Header(const std::string& label) { return Left(label, 19); }
 
 }  // namespace
 
+int KamtorSessionCount(const EventRecord& ev, int session) {
+  if (!AllSessions(ev, session)) return 1;
+  int b = ev.RoundCount * ev.BoardSet;
+  int n = b <= 35   ? 1
+          : b <= 71 ? 2
+          : b <= 99 ? (ev.PartCount >= 4 ? ev.PartCount : 3)
+                    : (ev.PartCount >= 5 ? ev.PartCount : 4);
+  // The whole of a multi-session event as results only counts its own "All" session too.
+  if (ev.EventKind == kKindMultiSession && ResultsOnly(ev, session)) ++n;
+  return n;
+}
+
 std::string KamtorFileName(Workspace& ws, int session) {
   const EventRecord& ev = ws.Current();
   if (ev.Country.Get() == "Scotland") {
     EventDateParts d = ParseEventDate(ev);
-    std::string club = ev.ClubNumber.Get();
-    std::replace(club.begin(), club.end(), '/', '-');
-    return ws.startup.XMLFolder + fmt::format("STXML-{}-{}-{:02d}-{:02d}-{}-{}.xml", club, d.year,
-                                              d.month, d.day, ev.EventCodeText.Get(),
-                                              CodeDescription(ws, ev));
+    std::string name =
+        fmt::format("STXML-{}-{}-{:02d}-{:02d}-{}-{}.xml", ev.ClubNumber.Get(), d.year, d.month,
+                    d.day, ev.EventCodeText.Get(), CodeDescription(ws, ev));
+    // The club number's "/" and anything in the downloaded description that would leave the
+    // folder become "-".
+    std::replace(name.begin(), name.end(), '/', '-');
+    std::replace(name.begin(), name.end(), '\\', '-');
+    return ws.startup.XMLFolder + name;
   }
   std::string name = "ST" + DateStem(ev) + "-" + std::to_string(ws.CurrentEvent);
   if (session >= 1 && session <= ev.PartCount && ev.EventKind == kKindMultiSession) {
@@ -366,7 +370,7 @@ std::string KamtorDocument(Workspace& ws, const KamtorRequest& rq, KamtorReport*
   Add(event, "EVENT_DESCRIPTION", description);
   Add(event, "DATE", ev.EventDate.Get());
   Add(event, "MASTER_POINT_SCALE", ev.MPScaleCode.Get());
-  Add(event, "SESSION_COUNT", std::to_string(SessionCount(ev, rq.session)));
+  Add(event, "SESSION_COUNT", std::to_string(KamtorSessionCount(ev, rq.session)));
   Add(event, "SECTION_COUNT", std::to_string(ev.SectionSlotCount));
   if (!rq.version12) Add(event, "SCORING_METHOD", "VPS");
   Add(event, "BOARDS_PLAYED", std::to_string(ev.RoundCount * ev.BoardSet));
@@ -426,7 +430,7 @@ std::string KamtorDocument(Workspace& ws, const KamtorRequest& rq, KamtorReport*
     }
     lines.push_back(Header("MASTERPOINT SCALE") + ev.MPScaleCode.Get());
     lines.push_back(Header("STRATIFIED") + (ev.Stratified ? "Yes" : "No"));
-    lines.push_back(Header("SESSION COUNT") + std::to_string(SessionCount(ev, rq.session)));
+    lines.push_back(Header("SESSION COUNT") + std::to_string(KamtorSessionCount(ev, rq.session)));
     lines.push_back("No Masterpoints Awarded");
     lines.push_back("");
     lines.insert(lines.end(), b.report.begin(), b.report.end());

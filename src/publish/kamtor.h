@@ -25,6 +25,10 @@ struct KamtorFiles {
   std::string report;
 };
 
+// SESSION_COUNT: 1 for one session; for all sessions from the boards played (RoundCount x
+// BoardSet): up to 35 one, 71 two, 99 three (or PartCount from 4), beyond four (or PartCount from
+// 5); the results-only document of a multi-session event counts one more.
+int KamtorSessionCount(const EventRecord& ev, int session);
 // "ST" + Mon + dd + "-" + yyyy + "-" + slot (+ "-S" + session) + ".xml", or the Scottish form.
 std::string KamtorFileName(Workspace& ws, int session);
 // The players report below its opening lines: the label lines and one line per player.

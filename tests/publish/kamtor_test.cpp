@@ -27,6 +27,8 @@ class Kamtor : public ::testing::Test {
     c.Country = "England";
     c.ContactName = "Ann Able";
     c.LastAssignedRound = 2;
+    TeamSlotRef two = FindTeamSlot(tw_.ws(), 2);
+    tw_.ws().image.Names(two.component).TeamName(two.slot) = "Bits & Bobs";
     // An arbitral average at board 2 of table 1 (round 1) in the mirror.
     tw_.ws()
         .image.Contracts(room_.event().MirrorSlot())
@@ -75,6 +77,9 @@ TEST_F(Kamtor, ReadsBackWithEveryTeamAndPlayer) {
     for (auto team : session.child("PARTICIPANTS").children("TEAM")) {
       teams.insert(team.attribute("TEAM_ID").as_int());
       EXPECT_EQ(team.attribute("TEAM_NAME").empty(), !v12);
+      if (v12 && team.attribute("TEAM_ID").as_int() == 2) {
+        EXPECT_STREQ(team.attribute("TEAM_NAME").value(), "Bits & Bobs");
+      }
       for (auto p : team.select_nodes(".//PLAYER")) {
         players.insert(p.node().child_value("PLAYER_NAME"));
       }
@@ -116,6 +121,7 @@ TEST_F(Kamtor, WritesTheExchangeLayout) {
   EXPECT_EQ(lines[2], "<KAMTOR Version=\"1.2\">\r");
   EXPECT_EQ(lines[3], "<!--ST Event 1-->\r");
   EXPECT_EQ(lines[4], "\r");
+  EXPECT_NE(text.find("TEAM_NAME = \"Bits &amp; Bobs\" >"), std::string::npos);
   EXPECT_NE(text.find("\r\n   <CLUB>\r\n      <CLUB_NAME>Bridge &amp; Chess</CLUB_NAME>\r\n"),
             std::string::npos);
   EXPECT_NE(text.find("\r\n\r\n            <TEAM TEAM_ID = \"1\" TEAM_NAME = \"Team A\" >\r\n"),
@@ -126,6 +132,27 @@ TEST_F(Kamtor, WritesTheExchangeLayout) {
     size_t indent = t.find_first_not_of(' ');
     EXPECT_EQ(indent % 3, 0u) << t;
     EXPECT_EQ(t.find("></"), std::string::npos) << "empty element: " << t;
+  }
+}
+
+TEST(KamtorSessionCount, FromTheBoardsPlayed) {
+  struct Case {
+    int rounds, boards, parts, kind, session, count;
+  };
+  const Case cases[] = {
+      {7, 5, 1, kKindMultiSection, 0, 1},  {9, 4, 1, kKindMultiSection, 0, 2},
+      {24, 4, 2, kKindMultiSession, 0, 3}, {24, 4, 2, kKindMultiSession, 1, 1},
+      {24, 4, 2, kKindMultiSession, 3, 4}, {25, 4, 2, kKindMultiSession, 0, 4},
+      {20, 4, 4, kKindMultiSession, 0, 4}, {30, 4, 6, kKindMultiSession, 0, 6},
+  };
+  for (const Case& c : cases) {
+    EventRecord ev;
+    ev.RoundCount = static_cast<uint8_t>(c.rounds);
+    ev.BoardSet = static_cast<uint8_t>(c.boards);
+    ev.PartCount = static_cast<uint8_t>(c.parts);
+    ev.EventKind = static_cast<uint8_t>(c.kind);
+    EXPECT_EQ(KamtorSessionCount(ev, c.session), c.count)
+        << c.rounds << "x" << c.boards << " session " << c.session;
   }
 }
 
