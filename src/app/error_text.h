@@ -4,5 +4,9 @@
 
 #include <string>
 
+namespace swiss {
+
 std::string CurrentErrorText(const std::string& procedure, const std::string& module,
                              bool is_form = false);
+
+}  // namespace swiss
