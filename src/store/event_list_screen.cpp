@@ -9,6 +9,7 @@
 #include "app/console_ui.h"
 #include "app/error.h"
 #include "app/handler_error.h"
+#include "app/scorer_log.h"
 #include "app/scripted_ui.h"
 #include "app/text.h"
 #include "store/data_files.h"
@@ -225,11 +226,7 @@ void EventListScreen::Form_KeyDown(int key_code) {
 }
 
 void EventListScreen::AppendScorerLog(const std::string& text) {
-  const std::string& path = ws_.startup.ScorerLogPath;
-  if (path.empty()) return;
-  std::ofstream log(path, std::ios::app | std::ios::binary);
-  log << FormatDateTime(ws_.clock.Now()) << ":  " << text << '\n';
-  if (!log) throw AppError(5, "Cannot write " + path);
+  swiss::AppendScorerLog(ws_, text);
 }
 
 void EventListScreen::cmdCreateEvent_Click() {
