@@ -703,7 +703,7 @@ DetailsNext DetailsScreen::cmdSetPrizes_Click() {
 
 DetailsNext DetailsScreen::cmdImportDeal_Click() {
   if (!LaterScreensEnabled()) return DetailsNext::kStay;
-  return NotBuiltYet("The hand-record import");
+  return DetailsNext::kImportDeal;
 }
 
 }  // namespace swiss

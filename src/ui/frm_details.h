@@ -43,8 +43,6 @@ class FrmDetails : public MainScreen {
   void OpenClubLookup();
   void ShowVPScale();
   void ShowEventList(int select_slot);
-  template <class View>
-  void OpenOver(const char* form);
 
   Workspace& ws_;
   DetailsScreen model_;

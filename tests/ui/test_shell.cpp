@@ -236,7 +236,8 @@ class ShellTest : public QObject {
     QTest::newRow("control") << int(kKindMultiSection) << 0
                              << QStringList{"cmdDetails",    "cmdNames",   "cmdLineup",
                                             "cmdAssign",     "cmdScores",  "cmdBridgeUnit",
-                                            "cmdProperties", "cmdReports", "cmdExitEvent"};
+                                            "cmdProperties", "cmdReports", "cmdUndo",
+                                            "cmdExitEvent"};
   }
 
   void EventMenuEnablesByTheEventsState() {
@@ -252,7 +253,7 @@ class ShellTest : public QObject {
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString::fromStdString(ws_->EventTitle));
     const QStringList order = ButtonsTopToBottom(form);
-    QCOMPARE(order.size(), 10);
+    QCOMPARE(order.size(), 11);
     QCOMPARE(order.front(), QString("cmdDetails"));
     QCOMPARE(order.back(), QString("cmdExitEvent"));
     QStringList actual;
