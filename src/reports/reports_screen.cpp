@@ -91,6 +91,7 @@ void ReportsScreen::Form_Load() {
   try {
     EventRecord& ev = ws_.Current();
     caption = ws_.EventTitle;
+    PrepareReportTables(ws_);
     kind_enabled.fill(true);
     if (ev.ResultsMode != 0) {
       for (ReportKind k : {K::kTableScores, K::kCheckSlips, K::kTravellers}) {

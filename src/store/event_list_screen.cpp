@@ -9,10 +9,12 @@
 #include "app/console_ui.h"
 #include "app/error.h"
 #include "app/handler_error.h"
+#include "app/scorer_log.h"
 #include "app/scripted_ui.h"
 #include "app/text.h"
 #include "store/data_files.h"
 #include "store/lifecycle.h"
+#include "store/undo.h"
 
 namespace swiss {
 namespace {
@@ -230,11 +232,7 @@ void EventListScreen::Form_KeyDown(int key_code) {
 }
 
 void EventListScreen::AppendScorerLog(const std::string& text) {
-  const std::string& path = ws_.startup.ScorerLogPath;
-  if (path.empty()) return;
-  std::ofstream log(path, std::ios::app | std::ios::binary);
-  log << FormatDateTime(ws_.clock.Now()) << ":  " << text << '\n';
-  if (!log) throw AppError(5, "Cannot write " + path);
+  swiss::AppendScorerLog(ws_, text);
 }
 
 void EventListScreen::cmdCreateEvent_Click() {
@@ -266,8 +264,14 @@ void EventListScreen::cmdRetrieveEvent_Click() {
       ws_.ui.Message("Several events are selected: Event " + std::to_string(slot) +
                      ", the current row, is retrieved.");
     }
-    RetrieveEvent(ws_, slot);
-    AppendScorerLog("Retrieved Event " + std::to_string(slot));
+    // A refused event was not retrieved: nothing to log, and the titles stay as they were.
+    const std::string title = ws_.EventTitle, heading = ws_.EventHeading;
+    if (RetrieveEvent(ws_, slot)) {
+      AppendScorerLog("Retrieved Event " + std::to_string(slot));
+    } else {
+      ws_.EventTitle = title;
+      ws_.EventHeading = heading;
+    }
     // When the checks fail the menu opens on the event that was already loaded, if any.
     if (ws_.CurrentEvent == 0) return;
     plain_click_toggles_ = false;
@@ -294,6 +298,7 @@ void EventListScreen::cmdDeleteEvent_Click() {
           kAnswerYes) {
         continue;
       }
+      SaveUndoSnapshot(ws_, slot, "Delete of Event " + std::to_string(slot));
       if (DeleteEvent(ws_, slot)) rows_.erase(rows_.begin() + i);
     }
   });

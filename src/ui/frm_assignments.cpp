@@ -1,6 +1,8 @@
 #include "ui/frm_assignments.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,8 +11,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -286,6 +290,34 @@ FrmAssignments::FrmAssignments(AssignmentsScreen& model, QWidget* parent)
   connect(lstMissing_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int row = lstMissing_->row(item);
     Run([this, row] { model_.lstMissing_Click(row); });
+  });
+  // Delete clears the current cell; the right-click menu cuts, copies and pastes.
+  auto* del =
+      new QShortcut(QKeySequence::Delete, msgAssigns_, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(del, &QShortcut::activated, this, [this] {
+    const int row = msgAssigns_->currentRow(), column = msgAssigns_->currentColumn();
+    Run([this, row, column] { model_.msgAssigns_Delete(row, column); });
+  });
+  msgAssigns_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(msgAssigns_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    const QModelIndex at = msgAssigns_->indexAt(pos);
+    if (!at.isValid()) return;
+    msgAssigns_->setCurrentIndex(at);
+    QMenu menu(this);
+    QAction* cut = menu.addAction("Cut");
+    QAction* copy = menu.addAction("Copy");
+    QAction* paste = menu.addAction("Paste");
+    QAction* chosen = menu.exec(msgAssigns_->viewport()->mapToGlobal(pos));
+    const int row = at.row(), column = at.column();
+    Run([&] {
+      if (chosen == cut) {
+        QApplication::clipboard()->setText(Q(model_.mnuCut_Click(row, column)));
+      } else if (chosen == copy) {
+        QApplication::clipboard()->setText(Q(model_.mnuCopy_Click(row, column)));
+      } else if (chosen == paste) {
+        model_.mnuPaste_Click(row, column, QApplication::clipboard()->text().toStdString());
+      }
+    });
   });
   connect(msgTeams_, &QTableWidget::cellClicked, this,
           [this](int row, int) { Run([this, row] { model_.msgTeams_Click(row); }); });

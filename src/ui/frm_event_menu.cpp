@@ -47,6 +47,10 @@ FrmEventMenu::FrmEventMenu(Shell& shell)
 
 void FrmEventMenu::Click(const MenuButton& button) {
   if (!button.enabled) return;
+  if (button.name == "cmdUndo") {
+    if (model_.cmdUndo_Click()) setWindowTitle(QString::fromStdString(model_.caption));
+    return;
+  }
   if (button.name == "cmdExitEvent") {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->objectName() == FormName(ScreenId::kBridgeUnit)) UnloadForm(w);

@@ -1,6 +1,7 @@
 #include "ui/frm_flex.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -56,6 +57,7 @@ FrmFlex::FrmFlex(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws), mod
   msgFlex_->horizontalHeader()->hide();
   msgFlex_->verticalHeader()->hide();
   msgFlex_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  msgFlex_->setWordWrap(false);
   connect(msgFlex_, &QTableWidget::cellClicked, this, [this](int row, int col) {
     if (model_.msgFlex_Click(row, col)) Fill();
   });
@@ -135,7 +137,19 @@ void FrmFlex::Fill() {
   }
   // FlexResize: columns as wide as their widest text outside merged rows, the window as large as
   // the grid up to the screen.
-  msgFlex_->resizeColumnsToContents();
+  // Titles of merged rows run across the columns and do not widen them.
+  QFont bold = base;
+  bold.setBold(true);
+  const QFontMetrics plain_fm(base), bold_fm(bold);
+  for (int col = 0; col < grid.Cols(); ++col) {
+    int w = plain_fm.horizontalAdvance("00");
+    for (int row = 0; row < grid.Rows(); ++row) {
+      if (grid.Merged(row)) continue;
+      const GridCell& cell = grid.Cell(row, col);
+      w = std::max(w, (cell.bold ? bold_fm : plain_fm).horizontalAdvance(Q(cell.text)));
+    }
+    msgFlex_->setColumnWidth(col, w + plain_fm.averageCharWidth() * 2);
+  }
   msgFlex_->resizeRowsToContents();
   int width = msgFlex_->frameWidth() * 2 + 24;
   for (int c = 0; c < grid.Cols(); ++c) width += msgFlex_->columnWidth(c);
@@ -150,11 +164,23 @@ void FrmFlex::Fill() {
   resize(std::max(width, sizeHint().width()), std::max(height, 240));
 }
 
+void FrmFlex::PrinterProblem(const QPrinter& printer) {
+  ws_.ui.Message(
+      "This program encountered a problem when checking\non the default printer for your "
+      "system.\nThe Error Code was: " +
+          std::to_string(static_cast<int>(printer.printerState())),
+      "Printer Problems");
+}
+
 bool FrmFlex::PrintTo(QPrinter& printer) {
   GridPrintSettings s;
   s.title = model_.grid().title;
   std::string problem = PrintGridPages(printer, model_.grid(), GridFont(), s);
-  if (!problem.empty()) ws_.ui.Message(problem, problem);
+  if (problem == "Printer Problems") {
+    PrinterProblem(printer);
+  } else if (!problem.empty()) {
+    ws_.ui.Message(problem, problem);
+  }
   return problem.empty();
 }
 
@@ -172,7 +198,7 @@ void FrmFlex::cmdGridPrint_Click() {
   RunHandler(ws_.ui, "cmdGridPrint_Click", "frmFlex", [&] {
     if (!model_.cmdGridPrint_Click()) return;
     QPrinter printer(QPrinter::HighResolution);
-    FlexPrint(printer, model_.grid(), GridFont(), 1, 0, 200, 200, 2);
+    if (!FlexPrint(printer, model_.grid(), GridFont(), 1, 0, 200, 200, 2)) PrinterProblem(printer);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "ui/frm_event_menu.h"
 #include "ui/frm_flex.h"
 #include "ui/frm_main_menu.h"
+#include "ui/frm_masterpoints.h"
 #include "ui/frm_match_results.h"
 #include "ui/frm_reports.h"
 #include "ui/frm_scores.h"
@@ -47,6 +48,7 @@ constexpr ScreenMaker kScreens[] = {
     {ScreenId::kEnterScores, &Make<FrmScores>},
     {ScreenId::kMatchResults, &Make<FrmMatchResults>},
     {ScreenId::kReports, &Make<FrmReports>},
+    {ScreenId::kMasterpoints, &Make<FrmMasterpoints>},
 };
 
 const ScreenMaker* MakerOf(ScreenId id) {
@@ -65,7 +67,6 @@ struct UnbuiltButton {
 };
 
 constexpr UnbuiltButton kUnbuilt[] = {
-    {ScreenId::kAssignments, "cmdShowRanks", "Show Ranks at Selected Round"},
     {ScreenId::kReports, "cmdPreview", "Printer Preview"},
     {ScreenId::kReports, "cmdLinePrint", "Send To Printer"},
     {ScreenId::kReports, "cmdScroll", "Scroll Report"},

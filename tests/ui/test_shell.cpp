@@ -263,9 +263,9 @@ class ShellTest : public QObject {
                                << QStringList{"cmdDetails", "cmdNames", "cmdLineup",
                                               "cmdExitEvent"};
     QTest::newRow("control") << int(kKindMultiSection) << 0
-                             << QStringList{"cmdDetails", "cmdNames",    "cmdLineup",
-                                            "cmdAssign",  "cmdScores",   "cmdProperties",
-                                            "cmdReports", "cmdExitEvent"};
+                             << QStringList{"cmdDetails",    "cmdNames",   "cmdLineup",
+                                            "cmdAssign",     "cmdScores",  "cmdProperties",
+                                            "cmdReports",    "cmdUndo",    "cmdExitEvent"};
   }
 
   void EventMenuEnablesByTheEventsState() {
@@ -281,7 +281,7 @@ class ShellTest : public QObject {
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString::fromStdString(ws_->EventTitle));
     const QStringList order = ButtonsTopToBottom(form);
-    QCOMPARE(order.size(), 10);
+    QCOMPARE(order.size(), 11);
     QCOMPARE(order.front(), QString("cmdDetails"));
     QCOMPARE(order.back(), QString("cmdExitEvent"));
     QStringList actual;
