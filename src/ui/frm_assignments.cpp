@@ -295,7 +295,8 @@ FrmAssignments::FrmAssignments(AssignmentsScreen& model, QWidget* parent)
   auto* del =
       new QShortcut(QKeySequence::Delete, msgAssigns_, nullptr, nullptr, Qt::WidgetShortcut);
   connect(del, &QShortcut::activated, this, [this] {
-    const int row = msgAssigns_->currentRow(), column = msgAssigns_->currentColumn();
+    const QModelIndex cur = msgAssigns_->currentIndex();
+    const int row = cur.row(), column = cur.column();
     Run([this, row, column] { model_.msgAssigns_Delete(row, column); });
   });
   msgAssigns_->setContextMenuPolicy(Qt::CustomContextMenu);
