@@ -1,5 +1,6 @@
 // The direct-credit file: its name, its blocks byte for byte against a golden file, removing an
 // event, and the certificates for players credited by hand.
+#include "support/test_paths.h"
 #include "masterpoints/dc_file.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST_F(DCFileTest, BlocksAndTotalsMatchTheGoldenFile) {
   AppendEventAwards(s_.ws(), path_);
   AppendDCTotals(path_);
   EXPECT_EQ(ReadFile(path_),
-            ReadFile(std::string(SWISSTEAMS_FIXTURES) + "/masterpoints/dc_file.csv"));
+            ReadFile(swiss::testing::FixturesDir() + "/masterpoints/dc_file.csv"));
   EXPECT_TRUE(DCFinalised(path_));
   const std::vector<DCEvent> events = ReadDCEvents(path_);
   ASSERT_EQ(events.size(), 2u);

@@ -1,5 +1,6 @@
 // The control program: its command line for each scorer type, whether it runs, and the stand-in
 // playing a session into a database the program created.
+#include "support/test_paths.h"
 #include "scorer/control_program.h"
 
 #include <sys/wait.h>
@@ -55,7 +56,7 @@ int RunProgram(const std::vector<std::string>& args) {
 }
 
 std::string SimPath() {
-  return (fs::path(SWISSTEAMS_CLI).parent_path() / "swissteams-scorer-sim").string();
+  return (fs::path(swiss::testing::CliPath()).parent_path() / "swissteams-scorer-sim").string();
 }
 
 TEST_F(ScorerTest, ControlProgramRunsWhenAProcessOfThatNameRuns) {
