@@ -50,8 +50,8 @@ class MainMenuScreen {
   // The automatic backup check of Exit: true when the last backup ("ST" / "MainMenu" /
   // "BackupDate") is more than 31 days old.
   bool BackupDue() const;
-  // Exit: the automatic backup check (true when a backup was due); the view then unloads every
-  // form, which ends the program.
+  // Exit: the automatic backup when one is due (returns whether it was); the view then unloads
+  // every form, which ends the program.
   bool cmdExit_Click();
 
   std::string caption;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/console_ui.h"
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/scorer_log.h"
 #include "app/text.h"
@@ -59,7 +60,7 @@ bool LoadScorerEvent(CliContext& ctx) {
     return false;
   }
   if (!LoadNewEvent(ws, slot)) return false;
-  ws.startup.BridgeUnitName = ws.settings.Get("RMT", "Bridgemate", "BridgeUnit", "Bridgemate");
+  ws.startup.BridgeUnitName = ws.settings.Get(setting::kBridgeUnit);
   return true;
 }
 

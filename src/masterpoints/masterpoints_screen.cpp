@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "admin/settings_catalogue.h"
 #include "app/text.h"
 #include "masterpoints/dc_file.h"
 #include "masterpoints/masterpoints.h"
@@ -51,10 +52,9 @@ void MasterpointsScreen::Form_Load(bool greet) {
     const auto lines = OpeningLines();
     ws_.ui.Message(lines[0] + "\n" + lines[1] + "\n" + lines[2]);
   }
-  const std::string& root = ws_.startup.DataFolder;
-  txtClubName = ws_.settings.Get(root, kSection, "ClubName");
-  txtClubNo = ws_.settings.Get(root, kSection, "ClubNumber");
-  txtPrefix = ws_.settings.Get("ST", kSection, "Prefix", "PS");
+  txtClubName = ws_.settings.Get(setting::kMpClubName);
+  txtClubNo = ws_.settings.Get(setting::kMpClubNumber);
+  txtPrefix = ws_.settings.Get(setting::kCertificatePrefix);
   txtSerialNo = fmt::format("{:04d}", ReadCounter(SerialNoPath(ws_)).value_or(1));
   ListDCFiles();
   ListCurrentEvents();

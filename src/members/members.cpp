@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/handler_error.h"
 #include "app/text.h"
@@ -279,7 +280,7 @@ bool ValidMemberFile(const std::string& path) {
 }
 
 std::string NationalBodyCode(Workspace& ws) {
-  return ws.settings.Get("RMT", "Members", "NBO", "HRA");
+  return ws.settings.Get(setting::kNationalBody);
 }
 
 void SetMembersFile(Workspace& ws, const std::string& path) {

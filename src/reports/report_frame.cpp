@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "admin/settings_catalogue.h"
 #include "app/text.h"
 #include "app/version.h"
 
@@ -13,10 +14,10 @@ ReportStyle GetReportStyle(Workspace& ws) {
   s.row_colour = ws.startup.HTMRowColour;
   s.column_colour = ws.startup.HTMColColour;
   s.background = ws.startup.HTMBackgroundColour;
-  s.ranks_font = ws.settings.Get("RMT", "Printer", "HTMRanksFont", "Arial");
-  s.normal_font = ws.settings.Get("RMT", "Printer", "HTMNormalFont", "Arial");
-  s.ranks_size = ws.settings.GetInt("RMT", "Printer", "HTMRanksFontSize", 11);
-  s.normal_size = ws.settings.GetInt("RMT", "Printer", "HTMNormalFontSize", 11);
+  s.ranks_font = ws.settings.Get(setting::kHtmRanksFont);
+  s.normal_font = ws.settings.Get(setting::kHtmNormalFont);
+  s.ranks_size = ws.settings.GetInt(setting::kHtmRanksFontSize);
+  s.normal_size = ws.settings.GetInt(setting::kHtmNormalFontSize);
   return s;
 }
 

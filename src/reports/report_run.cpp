@@ -1,5 +1,6 @@
 #include "reports/report_run.h"
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/text.h"
 #include "movement/round_status.h"
@@ -114,7 +115,7 @@ CheckSlipsRequest CheckRequest(Workspace& ws, const std::string& path, int forma
   rq.exclude_leaders = run.exclude_leaders;
   rq.team_order = run.team_order;
   rq.team = run.team;
-  rq.per_page = ws.settings.GetInt("ST", "Printer", "CheckPerPage", 5);
+  rq.per_page = ws.settings.GetInt(setting::kCheckPerPage);
   return rq;
 }
 
@@ -272,7 +273,7 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
                     " not yet finished - Confirm you still want to display ?") != kAnswerYes) {
       return std::nullopt;
     }
-    if (run.collated && ws.settings.GetInt("ST", "Printer", "CheckPerPage", 5) == 0) {
+    if (run.collated && ws.settings.GetInt(setting::kCheckPerPage) == 0) {
       ws.ui.Message("Please specify CheckSlips per page (Printer Settings) for collated output!");
       return std::nullopt;
     }

@@ -35,6 +35,8 @@ class QtUi : public Ui {
             const std::string& caption = {}) override;
   int OkCancel(const std::string& text, DefaultButton preselect = DefaultButton::kFirst,
                const std::string& caption = {}) override;
+  int YesNoCancel(const std::string& text, DefaultButton preselect = DefaultButton::kFirst,
+                  const std::string& caption = {}) override;
   std::optional<std::string> Input(const std::string& prompt, const std::string& caption,
                                    const std::string& initial) override;
   std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& folder,
@@ -53,7 +55,8 @@ class QtUi : public Ui {
 
  private:
   QString Caption(const std::string& caption) const;
-  int Ask(const std::string& text, bool yes_no, DefaultButton preselect,
+  enum class Buttons { kYesNo, kOkCancel, kYesNoCancel };
+  int Ask(const std::string& text, Buttons buttons, DefaultButton preselect,
           const std::string& caption);
   std::optional<std::string> NextInput(const std::string& what);
   void Open(const std::string& path_or_url);

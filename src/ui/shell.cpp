@@ -1,5 +1,6 @@
 #include "ui/shell.h"
 
+#include "ui/frm_admin.h"
 #include "ui/frm_assignments_screen.h"
 #include "ui/frm_details.h"
 #include "ui/frm_event_list.h"
@@ -49,6 +50,7 @@ constexpr ScreenMaker kScreens[] = {
     {ScreenId::kMatchResults, &Make<FrmMatchResults>},
     {ScreenId::kReports, &Make<FrmReports>},
     {ScreenId::kMasterpoints, &Make<FrmMasterpoints>},
+    {ScreenId::kAdministration, &Make<FrmAdmin>},
 };
 
 const ScreenMaker* MakerOf(ScreenId id) {
@@ -72,6 +74,7 @@ constexpr UnbuiltButton kUnbuilt[] = {
     {ScreenId::kReports, "cmdScroll", "Scroll Report"},
     {ScreenId::kReports, "cmdInternet", "Internet Functions"},
     {ScreenId::kReports, "cmdPrinter", "Printer Settings"},
+    {ScreenId::kAdministration, "cmdEmailFault", "Email Fault Report"},
 };
 
 MainScreen* CreateScreen(Shell& shell, ScreenId id) {
