@@ -3,6 +3,7 @@
 #include <exception>
 #include <system_error>
 
+#include "app/failure.h"
 #include "app/ui.h"
 
 namespace swiss {
@@ -17,8 +18,17 @@ void ReportCurrentError(Ui& ui, const std::string& procedure, const std::string&
                         bool is_form) {
   int number = 0;
   std::string description = "Unknown error";
+  Failure failure = Failure::kInternal;
   try {
     throw;
+  } catch (const RefusedError& e) {
+    ui.Message(e.what());
+    NoteFailure(ui, Failure::kRefused);
+    return;
+  } catch (const SaveError& e) {
+    number = e.number();
+    description = e.what();
+    failure = Failure::kSaveFailed;
   } catch (const AppError& e) {
     number = e.number();
     description = e.what();
@@ -31,6 +41,7 @@ void ReportCurrentError(Ui& ui, const std::string& procedure, const std::string&
   } catch (...) {
   }
   ui.Message(ErrorText(number, description, procedure, module, is_form));
+  NoteFailure(ui, failure);
 }
 
 }  // namespace swiss

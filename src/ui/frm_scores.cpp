@@ -114,6 +114,7 @@ void FrmScores::Build() {
   msgScores_->setMinimumWidth(560);
   txtScore_ = new QLineEdit(msgScores_->viewport());
   txtScore_->setObjectName("txtScore");
+  txtScore_->setMaxLength(static_cast<int>(ScoresScreen::kMaxEntryLength));
   txtScore_->setStyleSheet("background-color: #ffff80;");
   txtScore_->installEventFilter(this);
   body->addWidget(msgScores_, 3);
