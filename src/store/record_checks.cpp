@@ -65,13 +65,9 @@ std::string CheckEventRecord(const EventRecord& ev, const std::string& file, int
       {"LastRound", ev.LastRound, 0, kMaxRounds},
       {"LastAssignedRound", ev.LastAssignedRound, 0, kMaxRounds},
       {"ScorerUpdateRound", ev.ScorerUpdateRound, 0, kMaxRounds},
-      {"FirstBoard", ev.FirstBoard, 0, kMaxBoards},
-      {"HighBoard", ev.HighBoard, 0, kMaxBoards},
       {"BoardSet", ev.BoardSet, 0, kMaxBoards},
       {"ShortSet", ev.ShortSet, 0, kMaxBoards},
       {"SessionBoards", ev.SessionBoards, 0, kMaxBoards},
-      {"TripleLowBoard", ev.TripleLowBoard, 0, kMaxBoards},
-      {"Triple3LowBoard", ev.Triple3LowBoard, 0, kMaxBoards},
       {"FirstTable", ev.FirstTable, 0, kMaxTables},
       {"FirstTeam", ev.FirstTeam, 0, kMaxTeams},
       {"MaxPlayers", ev.MaxPlayers, 0, kMaxPlayers},
@@ -92,15 +88,14 @@ std::string CheckEventRecord(const EventRecord& ev, const std::string& file, int
              [](const MatchAdjust& a) { return static_cast<int>(a.Table); });
   check.Each("MatchAdjusts.Round", ev.MatchAdjusts, 0, kMaxRounds,
              [](const MatchAdjust& a) { return static_cast<int>(a.Round); });
-  check.Each("SplitSlots.Board", ev.SplitSlots, 0, kMaxBoards,
-             [](const SplitSlot& s) { return static_cast<int>(s.Board); });
   check.Each("SplitSlots.Table", ev.SplitSlots, 0, kMaxTables,
              [](const SplitSlot& s) { return static_cast<int>(s.Table); });
   for (int t = 1; t <= kMaxTables && check.error().empty(); ++t) {
     for (int r = 1; r <= kMaxRounds && check.error().empty(); ++r) {
       check("Assigns", ev.Assigns(t, r, 1), 0, kMaxTeams, t, r, 1);
       check("Assigns", ev.Assigns(t, r, 2), 0, kMaxTeams, t, r, 2);
-      check("Assigns", ev.Assigns(t, r, 3), 0, kMaxBoards, t, r, 3);
+      // First boards are numbered as played, which an American movement takes past 64.
+      check("Assigns", ev.Assigns(t, r, 3), 0, 255, t, r, 3);
     }
   }
   for (int team = 1; team <= kMaxTeamSlots && check.error().empty(); ++team) {

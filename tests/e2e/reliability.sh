@@ -43,6 +43,18 @@ expect 0 enter $slot --round 1 --table 1 --board 1 3NT=N
 expect 0 card $slot --round 1 --table 1
 grep -q "^1|-|3NT=|N|" "$tmp/out" || fail "entry after a refusal: $(cat "$tmp/out")"
 
+# Control characters are refused wherever text comes in; listings escape their separators.
+expect 1 names $slot --team 1 --team-name $'Bad\033[2JName'
+grep -q "Names may not hold control characters" "$tmp/err" || fail "team name: $(cat "$tmp/err")"
+printf 'John,Smith\nEsc\033,Name\n' >"$tmp/names.csv"
+expect 1 names $slot --import "$tmp/names.csv"
+grep -q "may not hold control characters" "$tmp/err" || fail "names file: $(cat "$tmp/err")"
+expect 1 members add --first $'Ann\tMarie' --surname Lee
+grep -q "Player details may not hold control characters" "$tmp/err" || fail "$(cat "$tmp/err")"
+expect 0 members add --first 'A|B' --surname 'C\D'
+expect 0 members list
+grep -qF '|A\|B|C\\D|' "$tmp/out" || fail "members list: $(cat "$tmp/out")"
+
 # A second writer waits, then names the holder; readers still read.
 exec 9>"$data/STData.lock"
 flock 9

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,13 +27,25 @@ namespace swiss::fuzz {
 inline constexpr int kControlSlot = 3;
 inline constexpr int kEventSlots = 3;
 
-// A folder of its own, left for the system to clear (a fuzzer ends by exit()).
+inline std::vector<std::string>& Folders() {
+  static std::vector<std::string> folders;
+  return folders;
+}
+
+// A folder of its own, removed when the fuzzer ends (it ends by exit()).
 inline std::string MakeFolder(const char* what) {
   std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
   std::string pattern = base + "/swissteams-fuzz-" + what + "-XXXXXX";
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
   if (mkdtemp(buf.data()) == nullptr) std::abort();
+  if (Folders().empty()) {
+    std::atexit([] {
+      std::error_code ec;
+      for (const std::string& f : Folders()) std::filesystem::remove_all(f, ec);
+    });
+  }
+  Folders().push_back(buf.data());
   return buf.data();
 }
 

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "../entry/entry_fixture.h"
+#include "entry/entry_fixture.h"
 #include "store/data_files.h"
 #include "store/lifecycle.h"
 #include "store/record_codec.h"
