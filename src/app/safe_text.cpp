@@ -14,6 +14,13 @@ bool HasControlCharacter(std::string_view s) {
   return false;
 }
 
+bool HasTypedControlCharacter(std::string_view s) {
+  for (char c : s) {
+    if (c != '\0' && IsControl(static_cast<unsigned char>(c))) return true;
+  }
+  return false;
+}
+
 std::string ControlCharacterText(std::string_view what) {
   return std::string(what) + " may not hold control characters (such as tabs, line breaks or Esc)";
 }

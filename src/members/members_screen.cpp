@@ -287,7 +287,7 @@ bool MembersScreen::SavePlayer(bool from_button) {
     const std::string tag = Trim(msgPlayer[kRowTag]);
     const std::string number = Clean(msgPlayer[kRowNumber]);
     for (const std::string& row : msgPlayer) {
-      if (HasControlCharacter(row)) {
+      if (HasTypedControlCharacter(row)) {
         ws_.ui.Message(ControlCharacterText("Player details"));
         NoteFailure(ws_.ui, Failure::kRefused);
         return false;

@@ -589,13 +589,14 @@ DetailsNext DetailsScreen::UpdateExistingEvent() {
 }
 
 bool DetailsScreen::HasControlCharacters() const {
+  auto typed = [](const std::string& text) { return HasTypedControlCharacter(text); };
   for (const std::string* text : {&txtClubName, &txtClubHRANumber, &txtContactName,
                                   &txtContactPhone, &txtContactEmail, &txtWebSite, &txtEventName,
                                   &txtDirector, &txtScorer, &txtBWClub, &txtBWCode, &txtSection}) {
-    if (HasControlCharacter(*text)) return true;
+    if (typed(*text)) return true;
   }
   for (const SectionRow& row : msgSection) {
-    if (HasControlCharacter(row.primary) || HasControlCharacter(row.mirror)) return true;
+    if (typed(row.primary) || typed(row.mirror)) return true;
   }
   return false;
 }

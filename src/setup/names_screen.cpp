@@ -356,7 +356,7 @@ void NamesScreen::mnuPaste_Click(const std::string& clip) {
 
 // Pasted and cut text is taken as it stands (not decoded), like a cell left while editing.
 bool NamesScreen::RefusedControlCharacters(const std::string& text) {
-  if (!HasControlCharacter(text)) return false;
+  if (!HasTypedControlCharacter(text)) return false;
   ws_.ui.Message(ControlCharacterText("Names"));
   NoteFailure(ws_.ui, Failure::kRefused);
   return true;

@@ -38,6 +38,9 @@ TEST(SafeText, ControlCharactersAreFoundAndListingFieldsSplitBack) {
     EXPECT_EQ(HasControlCharacter(c.text), c.control);
     EXPECT_EQ(ListingField(c.text), c.field);
   }
+  // A NUL read back from a record's padding is not a typed character; anything else is.
+  EXPECT_FALSE(HasTypedControlCharacter(std::string("Ann\0\0", 5)));
+  EXPECT_TRUE(HasTypedControlCharacter("Ann\x1b"));
 }
 
 std::string Read(const fs::path& p) {
