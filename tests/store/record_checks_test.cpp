@@ -49,6 +49,7 @@ TEST_P(RecordChecks, ADamagedRecordIsRefusedAndNothingIsWritten) {
   TestWorkspace tw;
   Workspace& ws = tw.ws();
   testing::MakeSwissEvent(ws, {});
+  FlushSaves(ws);  // the damage is in the file itself, not healed by a pending save
   const std::string events = ws.startup.EventsFilePath;
   size_t at = static_cast<size_t>(d.slot - 1) * kEventRecordLength + OffsetOf(d.field) + d.extra;
   Poke(events, at, d.value, d.size);
