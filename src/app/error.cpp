@@ -1,4 +1,5 @@
 #include "app/error.h"
+#include "app/error_text.h"
 
 #include <exception>
 #include <system_error>
@@ -7,24 +8,23 @@
 #include "app/ui.h"
 
 namespace swiss {
+namespace {
 
-std::string ErrorText(int number, const std::string& description, const std::string& procedure,
-                      const std::string& module, bool is_form) {
-  return "Error " + std::to_string(number) + " (" + description + ") in procedure " + procedure +
-         (is_form ? " of Form " : " of Module ") + module;
-}
+struct CurrentError {
+  std::string text;
+  Failure failure = Failure::kInternal;
+};
 
-void ReportCurrentError(Ui& ui, const std::string& procedure, const std::string& module,
-                        bool is_form) {
+// Must be called inside a catch block: rethrows the exception in flight to classify it.
+CurrentError ClassifyCurrentError(const std::string& procedure, const std::string& module,
+                                  bool is_form) {
   int number = 0;
   std::string description = "Unknown error";
   Failure failure = Failure::kInternal;
   try {
     throw;
   } catch (const RefusedError& e) {
-    ui.Message(e.what());
-    NoteFailure(ui, Failure::kRefused);
-    return;
+    return {e.what(), Failure::kRefused};
   } catch (const SaveError& e) {
     number = e.number();
     description = e.what();
@@ -40,8 +40,27 @@ void ReportCurrentError(Ui& ui, const std::string& procedure, const std::string&
     description = e.what();
   } catch (...) {
   }
-  ui.Message(ErrorText(number, description, procedure, module, is_form));
-  NoteFailure(ui, failure);
+  return {ErrorText(number, description, procedure, module, is_form), failure};
+}
+
+}  // namespace
+
+std::string ErrorText(int number, const std::string& description, const std::string& procedure,
+                      const std::string& module, bool is_form) {
+  return "Error " + std::to_string(number) + " (" + description + ") in procedure " + procedure +
+         (is_form ? " of Form " : " of Module ") + module;
+}
+
+std::string CurrentErrorText(const std::string& procedure, const std::string& module,
+                             bool is_form) {
+  return ClassifyCurrentError(procedure, module, is_form).text;
+}
+
+void ReportCurrentError(Ui& ui, const std::string& procedure, const std::string& module,
+                        bool is_form) {
+  CurrentError error = ClassifyCurrentError(procedure, module, is_form);
+  ui.Message(error.text);
+  NoteFailure(ui, error.failure);
 }
 
 }  // namespace swiss

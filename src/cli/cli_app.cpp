@@ -9,6 +9,7 @@
 #include "app/error.h"
 #include "app/failure.h"
 #include "app/startup.h"
+#include "masterpoints/mp_ranks.h"
 
 namespace swiss::cli {
 namespace {
@@ -138,6 +139,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     options.program = "swissteams-cli";
     options.lock_wait = LockWait();
     if (!CommonInitialise(ws, options)) return ExitStatus(ui, kExitRefused);
+    InitialiseMPRanks(ws);
     return ExitStatus(ui, chosen(ctx));
   } catch (const UnansweredQuestion& q) {
     err << q.what() << '\n';

@@ -15,6 +15,7 @@
 
 #include "app/error.h"
 #include "app/failure.h"
+#include "store/image_records.h"
 #include "store/record_checks.h"
 #include "store/record_codec.h"
 
@@ -519,6 +520,16 @@ void DecodeIntoImage(Workspace& ws, DataFile file, int slot, const uint8_t* byte
 }
 
 }  // namespace
+
+std::vector<uint8_t> ImageRecordBytes(Workspace& ws, DataFile file, int slot) {
+  EnsureInImage(ws, slot);
+  return EncodeImageRecord(ws, file, slot);
+}
+
+void SetImageRecordBytes(Workspace& ws, DataFile file, int slot, const uint8_t* bytes) {
+  EnsureInImage(ws, slot);
+  WithImageRecord(ws, file, slot, [&](auto& rec) { DecodeRecord(rec, bytes); });
+}
 
 const std::string& DataFilePath(const Workspace& ws, DataFile file) {
   switch (file) {

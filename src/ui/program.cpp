@@ -4,6 +4,7 @@
 #include "app/error.h"
 #include "app/process_list.h"
 #include "app/version.h"
+#include "masterpoints/mp_ranks.h"
 
 namespace swiss {
 
@@ -38,6 +39,7 @@ void Program::ContinueStartup() {
       emit ended();
       return;
     }
+    InitialiseMPRanks(ws_);
   } catch (...) {
     // Without its data folder the program cannot work at all.
     ReportCurrentError(ws_.ui, "CommonInitialise", "modMain");
