@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -10,10 +11,12 @@
 #include <vector>
 
 #include "app/error.h"
+#include "app/safe_text.h"
 #include "app/text.h"
 #include "cli/cli_app.h"
 #include "cli/event_command.h"
 #include "store/data_files.h"
+#include "store/data_set_lock.h"
 #include "store/event_exchange.h"
 #include "store/event_list_screen.h"
 #include "store/lifecycle.h"
@@ -34,7 +37,7 @@ int ListEvents(CliContext& ctx) {
     std::string line;
     for (int c = 1; c <= EventListScreen::kVisibleColumnCount; ++c) {
       if (c > 1) line += '|';
-      line += Trim(row.cells[static_cast<size_t>(c - 1)]);
+      line += ListingField(Trim(row.cells[static_cast<size_t>(c - 1)]));
     }
     ctx.out << line << '\n';
   }
@@ -52,7 +55,10 @@ struct ScalarPrinter {
     } else if constexpr (std::is_integral_v<T>) {
       out << name << '=' << static_cast<int>(field) << '\n';
     } else if constexpr (requires { field.Get(); }) {
-      out << name << '=' << field.Get() << '\n';
+      // The BridgeWebs password is shown only as set or not.
+      std::string text = field.Get();
+      if (std::string_view(name) == "BridgeWebsCode" && !text.empty()) text = "********";
+      out << name << '=' << ListingField(text) << '\n';
     }
   }
 };
@@ -121,10 +127,11 @@ int CopyEvents(CliContext& ctx, const DataSetReader& source, Workspace& target,
     MoveEvents(target, source, *plan);
   } catch (...) {
     ReportCurrentError(ctx.ws.ui, "MoveEvent", "frmImportEvent", true);
-    return kExitRefused;
+    return kExitSaveFailed;
   }
   for (const EventMove& m : *plan) {
-    ctx.out << m.from << '|' << m.to << '|' << source.Event(m.from).EventName.Get() << '\n';
+    ctx.out << m.from << '|' << m.to << '|' << ListingField(source.Event(m.from).EventName.Get())
+            << '\n';
   }
   return kExitOk;
 }
@@ -145,6 +152,12 @@ int ExportEvents(CliContext& ctx, const std::string& folder, const std::vector<i
   for (const auto& path : DataSetPaths(folder)) any |= std::filesystem::exists(path);
   if (any && !HasDataSetFiles(folder)) return RefuseFolder(ctx), kExitRefused;
   std::filesystem::create_directories(folder);
+  // The other data set may be open in another copy of the program.
+  DataSetLock lock;
+  if (!lock.Acquire(folder, "swissteams-cli", std::chrono::seconds(10))) {
+    ctx.ws.ui.Message(DataSetBusyText(folder, lock.holder()));
+    return kExitBusy;
+  }
   auto target = DataSetWorkspace(ctx.ws, folder);
   return CopyEvents(ctx, DataSetReader::OfWorkspace(ctx.ws), *target, slots);
 }
