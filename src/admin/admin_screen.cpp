@@ -77,8 +77,8 @@ std::string AdminScreen::cmdRestore_Click() {
     if (MessBox2(ws_.ui, "Restore Event File Data from Backup?") != kAnswerYes) return;
     std::optional<std::string> folder;
     for (;;) {
-      folder = ws_.ui.ChooseFolder("Select Folder containing Backup Files",
-                                   ws_.startup.BackupsFolder);
+      folder =
+          ws_.ui.ChooseFolder("Select Folder containing Backup Files", ws_.startup.BackupsFolder);
       if (!folder) return;
       if (IsBackupFolder(*folder)) break;
       ws_.ui.Message("Selected Backup Folder does not contain all the backup files?");
@@ -110,9 +110,9 @@ std::string AdminScreen::cmdCompress_Click() {
 void AdminScreen::cmdChangeFile_Click(int file) {
   if (file < 0 || file >= 4) return;
   RunHandler(ws_.ui, "cmdChangeFile_Click", kForm, [&] {
-    const std::optional<std::string> path =
-        ws_.ui.ChooseOpenFile(Trim(kChangeCaptions[file]), ws_.settings.Get(setting::kAdminInitDirE),
-                              "Data Files (*.dat)|*.dat|All Files (*.*)|*.*");
+    const std::optional<std::string> path = ws_.ui.ChooseOpenFile(
+        Trim(kChangeCaptions[file]), ws_.settings.Get(setting::kAdminInitDirE),
+        "Data Files (*.dat)|*.dat|All Files (*.*)|*.*");
     if (!path) return;
     ws_.settings.Save(setting::kAdminInitDirE, fs::path(*path).parent_path().string());
     txtDataFile[static_cast<size_t>(file)] = *path;
@@ -127,15 +127,15 @@ void AdminScreen::cmdSetFolder_Click() {
                                               p + "Contracts.dat", p + "Names.dat"};
     const std::string list = names[0] + ", " + names[1] + ", " + names[2] + ", " + names[3];
     for (;;) {
-      const std::optional<std::string> folder = ws_.ui.ChooseFolder(
-          "Select a folder containing " + std::string(kCrLf) + list,
-          ws_.settings.Get(setting::kAdminInitFolder));
+      const std::optional<std::string> folder =
+          ws_.ui.ChooseFolder("Select a folder containing " + std::string(kCrLf) + list,
+                              ws_.settings.Get(setting::kAdminInitFolder));
       if (!folder) return;
       ws_.settings.Save(setting::kAdminInitFolder, *folder);
       std::array<std::string, 4> found;
       for (size_t i = 0; i < names.size(); ++i) found[i] = FindFile(*folder, names[i]);
-      const bool all = std::none_of(found.begin(), found.end(),
-                                    [](const std::string& f) { return f.empty(); });
+      const bool all =
+          std::none_of(found.begin(), found.end(), [](const std::string& f) { return f.empty(); });
       if (!all) {
         if (ws_.ui.YesNo("Selected Folder does not contain files " + list + kCrLf +
                          "Do you wish to create these new (empty) data files?") != kAnswerYes) {
@@ -205,7 +205,8 @@ void AdminScreen::cmdReleaseDetails_Click() {
 void AdminScreen::cmdReleaseVersions_Click() {
   RunHandler(ws_.ui, "cmdReleaseVersions_Click", kForm, [&] {
     const std::string path = (fs::temp_directory_path() / "download.htm").string();
-    const HttpResponse reply = HttpClient().GetToFile(ws_.settings.Get(setting::kDownloadPage), path);
+    const HttpResponse reply =
+        HttpClient().GetToFile(ws_.settings.Get(setting::kDownloadPage), path);
     if (!reply.ok || reply.status < 200 || reply.status > 299) {
       ws_.ui.Message("You need an Internet Connection for this");
       return;

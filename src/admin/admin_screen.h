@@ -54,9 +54,9 @@ class AdminScreen {
   Leave leave = Leave::kStay;
 
   static constexpr const char* kChangeCaptions[4] = {"Change Events File", "Change Boards File",
-                                                     "Change Contracts File",
-                                                     " Change Names File"};
-  static constexpr const char* kNote = "The files must obviously be consistent with the same data source";
+                                                     "Change Contracts File", " Change Names File"};
+  static constexpr const char* kNote =
+      "The files must obviously be consistent with the same data source";
 
  private:
   Workspace& ws_;

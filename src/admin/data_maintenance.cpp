@@ -1,12 +1,12 @@
 #include "admin/data_maintenance.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
-
-#include <fmt/format.h>
 
 #include "admin/settings_catalogue.h"
 #include "app/error.h"
@@ -74,9 +74,9 @@ void RenumberScorerDatabases(const Workspace& ws, const std::vector<std::pair<in
     }
     const auto it = new_slot.find(std::stoi(name.substr(5, digits - 5)));
     if (it == new_slot.end() || it->first == it->second) continue;
-    renames.emplace_back(entry.path(), entry.path().parent_path() /
-                                           ("Event" + std::to_string(it->second) +
-                                            name.substr(digits)));
+    renames.emplace_back(
+        entry.path(),
+        entry.path().parent_path() / ("Event" + std::to_string(it->second) + name.substr(digits)));
   }
   for (size_t count = 0; count != renames.size();) {
     count = renames.size();
@@ -134,14 +134,15 @@ std::string BackupData(Workspace& ws) {
   copies.emplace_back(st.ScorerLogPath, "BMLog.txt");
   for (const auto& [from, name] : copies) {
     if (from.empty() || !fs::is_regular_file(from)) continue;
-    WriteFileDurably(folder + "/" + name, ReadWholeFile(from));
+    WriteFileDurably(folder + "/" + name, ReadFileBytes(from));
   }
   return folder;
 }
 
 bool IsBackupFolder(const std::string& folder) {
-  return std::all_of(std::begin(kBackupDataFileNames), std::end(kBackupDataFileNames),
-                     [&](const char* name) { return fs::is_regular_file(fs::path(folder) / name); });
+  return std::all_of(
+      std::begin(kBackupDataFileNames), std::end(kBackupDataFileNames),
+      [&](const char* name) { return fs::is_regular_file(fs::path(folder) / name); });
 }
 
 std::string RestoreData(Workspace& ws, const std::string& backup_folder) {
@@ -149,7 +150,7 @@ std::string RestoreData(Workspace& ws, const std::string& backup_folder) {
   for (DataFile file : kAllDataFiles) {
     const int i = static_cast<int>(file);
     contents[static_cast<size_t>(i)] =
-        ReadWholeFile((fs::path(backup_folder) / kBackupDataFileNames[i]).string());
+        ReadFileBytes((fs::path(backup_folder) / kBackupDataFileNames[i]).string());
   }
   const std::string old_set = BackupData(ws);
   ReplaceDataFiles(ws, contents);
@@ -163,7 +164,7 @@ std::vector<std::pair<int, int>> CompressEventData(Workspace& ws,
   DataFileContents old;
   for (DataFile file : kAllDataFiles) {
     const std::string& path = DataFilePath(ws, file);
-    if (fs::exists(path)) old[static_cast<size_t>(file)] = ReadWholeFile(path);
+    if (fs::exists(path)) old[static_cast<size_t>(file)] = ReadFileBytes(path);
   }
   const std::string& events = old[static_cast<size_t>(DataFile::kEvents)];
   const size_t event_length = DataRecordLength(DataFile::kEvents);
@@ -201,9 +202,8 @@ std::vector<std::pair<int, int>> CompressEventData(Workspace& ws,
         // Components move with the same map, so control events keep their links.
         for (int j = 1; j <= ev.SectionSlots.kCount && ev.SectionSlots(j) != 0; ++j) {
           const int c = ev.SectionSlots(j);
-          ev.SectionSlots(j) = static_cast<uint8_t>(c < static_cast<int>(new_slot.size())
-                                                        ? new_slot[static_cast<size_t>(c)]
-                                                        : 0);
+          ev.SectionSlots(j) = static_cast<uint8_t>(
+              c < static_cast<int>(new_slot.size()) ? new_slot[static_cast<size_t>(c)] : 0);
         }
         const auto encoded = EncodeRecord(ev, length);
         bytes.assign(encoded.begin(), encoded.end());

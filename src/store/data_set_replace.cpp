@@ -65,7 +65,7 @@ void WriteFileDurably(const std::string& path, const std::string& bytes) {
   if (::close(fd) != 0) Fail("Cannot write", path);
 }
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) Fail("Cannot open", path);
   std::ostringstream out;

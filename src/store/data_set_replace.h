@@ -31,7 +31,7 @@ void FinishDataFileReplace(Workspace& ws);
 // Writes a whole file and syncs it before returning; throws AppError on a fault.
 void WriteFileDurably(const std::string& path, const std::string& bytes);
 // Reads a whole file; throws AppError when it cannot be read.
-std::string ReadWholeFile(const std::string& path);
+std::string ReadFileBytes(const std::string& path);
 
 // Test hook called with a step number (0, 1, ...) before every step of ReplaceDataFiles; it may
 // throw to stop there, as a crash would. An empty function removes it.

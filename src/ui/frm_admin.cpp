@@ -57,7 +57,8 @@ FrmAdmin::FrmAdmin(Shell& shell)
   grid->addWidget(note, 5, 0, 1, 3);
   grid->setColumnStretch(1, 1);
   layout->addWidget(files);
-  connect(set_folder, &QPushButton::clicked, this, [this] { Run([&] { model_.cmdSetFolder_Click(); }); });
+  connect(set_folder, &QPushButton::clicked, this,
+          [this] { Run([&] { model_.cmdSetFolder_Click(); }); });
 
   auto* middle = new QHBoxLayout;
   auto* tasks = new QGroupBox("Data Maintenance");
@@ -103,6 +104,8 @@ FrmAdmin::FrmAdmin(Shell& shell)
   auto* recipient = new QHBoxLayout;
   recipient->addWidget(new QLabel("Fault report recipient"));
   txtRecipient_ = Named(new QLineEdit, "txtRecipient");
+  txtRecipient_->setMinimumWidth(
+      fontMetrics().horizontalAdvance("scoring@harrowmere.org.uk") + 12);
   recipient->addWidget(txtRecipient_, 1);
   option_layout->addLayout(recipient);
   auto* fault = Named(new QPushButton("Email Fault Report"), "cmdEmailFault");
@@ -127,7 +130,9 @@ FrmAdmin::FrmAdmin(Shell& shell)
 }
 
 void FrmAdmin::ShowModel() {
-  for (size_t i = 0; i < txtDataFile_.size(); ++i) txtDataFile_[i]->setText(Q(model_.txtDataFile[i]));
+  for (size_t i = 0; i < txtDataFile_.size(); ++i) {
+    txtDataFile_[i]->setText(Q(model_.txtDataFile[i]));
+  }
   txtPrefix_->setText(Q(model_.txtPrefix));
   txtRecipient_->setText(Q(model_.txtRecipient));
   chkMAPI_->setChecked(model_.chkMAPI);

@@ -32,7 +32,8 @@ FileSet DataFileBytes(Workspace& ws) {
 
 FileSet BackupBytes(const std::string& folder) {
   FileSet set;
-  for (size_t i = 0; i < set.size(); ++i) set[i] = FileBytes(folder + "/" + kBackupDataFileNames[i]);
+  for (size_t i = 0; i < set.size(); ++i)
+    set[i] = FileBytes(folder + "/" + kBackupDataFileNames[i]);
   return set;
 }
 
