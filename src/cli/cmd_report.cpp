@@ -1,7 +1,8 @@
 // "report SLOT KIND [--round R] [--session S] [--section K] [--team N] [--low-board N]
-//  [--high-board N] [--format text|csv|html|xls] [--with OPTION]... [--note TEXT]
+//  [--high-board N] [--format text|csv|html|xls|pdf] [--scroll] [--with OPTION]... [--note TEXT]
 //  [--category TEXT]": writes one report file through the same run as the report screen and
-// prints its path as the last line.
+// prints its path as the last line. "pdf" writes the PDF beside the text report; --scroll writes
+// the scrolling display page.
 #include <map>
 #include <ostream>
 #include <string>
@@ -25,6 +26,7 @@ struct ReportArgs {
   int low_board = 0;
   int high_board = kMaxBoards;
   std::string format = "text";
+  bool scroll = false;
   std::vector<std::string> with;
   std::string note;
   std::string category;
@@ -45,7 +47,8 @@ const std::map<std::string, PrintTo>& Formats() {
   static const std::map<std::string, PrintTo> formats{{"text", PrintTo::kNotepad},
                                                       {"csv", PrintTo::kCsvFile},
                                                       {"html", PrintTo::kWebTable},
-                                                      {"xls", PrintTo::kXlsFile}};
+                                                      {"xls", PrintTo::kXlsFile},
+                                                      {"pdf", PrintTo::kNotepad}};
   return formats;
 }
 
@@ -110,6 +113,8 @@ int Report(CliContext& ctx, const ReportArgs& args) {
   ReportRun run;
   run.kind = Kinds().at(args.kind);
   run.target = Formats().at(args.format);
+  if (args.format == "pdf") run.mode = RunMode::kPdf;
+  if (args.scroll) run.mode = RunMode::kScroll;
   run.round = args.round;
   run.session = args.session;
   run.section = args.section;
@@ -161,8 +166,9 @@ void Register(CLI::App& root, Action& chosen) {
       ->check(CLI::Range(1, kMaxBoards));
   cmd->add_option("--high-board", args.high_board, "Travellers to this board (default: 64)")
       ->check(CLI::Range(1, kMaxBoards));
-  cmd->add_option("--format", args.format, "text, csv, html or xls")
-      ->check(CLI::IsMember({"text", "csv", "html", "xls"}));
+  cmd->add_option("--format", args.format, "text, csv, html, xls or pdf")
+      ->check(CLI::IsMember({"text", "csv", "html", "xls", "pdf"}));
+  cmd->add_flag("--scroll", args.scroll, "Write the scrolling display page");
   cmd->add_option("--with", args.with, "A report option (repeatable)")
       ->check(CLI::IsMember(OptionNames()));
   cmd->add_option("--note", args.note, "Ranks note (at most 54 characters)")

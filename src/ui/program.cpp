@@ -4,12 +4,19 @@
 #include "app/error.h"
 #include "app/process_list.h"
 #include "app/version.h"
+#include "ui/frm_text_viewer.h"
+#include "ui/print_service_qt.h"
+#include "ui/qt_ui.h"
 
 namespace swiss {
 
 Program::Program(Workspace& ws, StartupOptions options)
     : ws_(ws), options_(std::move(options)), shell_(ws) {
   another_copy_ = [] { return OtherProcessNamed(OwnProgramName()); };
+  QtPrinter(ws_);
+  if (auto* qt_ui = dynamic_cast<QtUi*>(&ws_.ui)) {
+    qt_ui->SetViewer([&ws](const std::string& path) { FrmTextViewer::ShowFile(ws, path); });
+  }
   connect(&shell_, &Shell::ended, this, &Program::ended);
 }
 
