@@ -10,9 +10,9 @@ namespace swiss {
 struct TextPrintJob {
   std::string file;
   std::string font = "Courier New";
-  int size = 10;         // points
-  int orientation = 0;   // 1 portrait, 2 landscape, anything else leaves the printer's own
-  std::string caption;   // title of the preview window or of the print job
+  int size = 10;        // points
+  int orientation = 0;  // 1 portrait, 2 landscape, anything else leaves the printer's own
+  std::string caption;  // title of the preview window or of the print job
 };
 
 class PrintService {

@@ -66,7 +66,8 @@ bool StringFindTarget::FindFrom(int from, const std::string& what, bool whole_wo
   for (size_t at = hay.find(needle, static_cast<size_t>(std::max(from, 0)));
        at != std::string::npos; at = hay.find(needle, at + 1)) {
     const size_t end = at + needle.size();
-    if (whole_word && ((at > 0 && WordChar(hay[at - 1])) || (end < hay.size() && WordChar(hay[end]))))
+    if (whole_word &&
+        ((at > 0 && WordChar(hay[at - 1])) || (end < hay.size() && WordChar(hay[end]))))
       continue;
     sel_start = static_cast<int>(at);
     sel_length = static_cast<int>(needle.size());

@@ -88,8 +88,8 @@ std::string PdfWriter::Document(const std::vector<std::string>& lines) const {
   std::string title;
   AppendLiteral(title, Utf8ToCp1252(std::filesystem::path(SourceFile).filename().string()));
   pdf.Object(1, "<< /Creator (SwissTeams) /Producer (SwissTeams) /Title (" + title + ") >>");
-  pdf.Object(4, "<< /Type /Font /Subtype /Type1 /Name /F1 /BaseFont /" + Font +
-                    " /Encoding 5 0 R >>");
+  pdf.Object(4,
+             "<< /Type /Font /Subtype /Type1 /Name /F1 /BaseFont /" + Font + " /Encoding 5 0 R >>");
   pdf.Object(5, "<< /Type /Encoding /BaseEncoding /WinAnsiEncoding >>");
   pdf.Object(6, "<< /ProcSet [ /PDF /Text ] /Font << /F1 4 0 R >> >>");
 

@@ -124,8 +124,9 @@ void PrinterSettingsScreen::Load() {
   }
   for (const auto& c : kColours) this->*c.value = s.Get("RMT", "Printer", c.key, c.default_value);
   for (const auto& f : kFonts) {
-    this->*f.value = {s.Get("RMT", "Printer", f.key, f.default_value.name),
-                      s.GetInt("RMT", "Printer", std::string(f.key) + "Size", f.default_value.size)};
+    this->*f.value = {
+        s.Get("RMT", "Printer", f.key, f.default_value.name),
+        s.GetInt("RMT", "Printer", std::string(f.key) + "Size", f.default_value.size)};
   }
   for (const auto& k : kScroll) this->*k.value = s.GetInt("RMT", "Printer", k.key, k.default_value);
 }

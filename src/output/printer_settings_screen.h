@@ -57,8 +57,8 @@ class PrinterSettingsScreen {
   int cboLeftMargin = 1;       // index into MarginList
   FontChoice ranks_font{"Arial", 11}, normal_font{"Arial", 11}, notepad_font{"Courier New", 10};
   // "HTM Table Title", "HTM Table Header", "HTM Table Row", "HTM Background", movement cards.
-  std::string htm_table = "#FFFFFF", htm_col = "#FFFFFF", htm_row = "#FFFFFF",
-              htm_bgd = "#FFFFFF", move_card = "#96F5FF";
+  std::string htm_table = "#FFFFFF", htm_col = "#FFFFFF", htm_row = "#FFFFFF", htm_bgd = "#FFFFFF",
+              move_card = "#96F5FF";
   int scroll_lines = 2, scroll_speed = 20, scroll_wait = 20, scroll_time = 20;
   std::vector<std::string> printers;
   int printer_index = -1;

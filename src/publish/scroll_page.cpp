@@ -182,8 +182,8 @@ std::string ScrollPageHtml(const std::vector<std::string>& lines, const ScrollSe
   page += "var yPosition = 0, yDir = 0, YTop = 0, yStart = 0, page_curr = 0;\n";
   page += "var isIE = 0;\n";
   page += std::string("var scrolling = ") + (scrolling ? "1" : "0") + ";\n";
-  page += "var pages = ['<pre><b><font color=\"black\">" + ScriptText(lines) +
-          "</font></b></pre>'];\n";
+  page +=
+      "var pages = ['<pre><b><font color=\"black\">" + ScriptText(lines) + "</font></b></pre>'];\n";
   page += kFunctions;
   page += "</SCRIPT>\n<HTML>\n";
   if (!scrolling) page += "<meta http-equiv=\"Refresh\" content=\"25\" /> \n";

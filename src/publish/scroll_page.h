@@ -12,9 +12,9 @@ namespace swiss {
 
 // Speed and pauses of the page, from the "Printer" settings of the suite.
 struct ScrollSettings {
-  int speed_ms = 20;    // between scroll steps
-  int step_px = 2;      // moved per step
-  int wait_s = 15;      // pause at top and bottom, in the unit the settings screen shows
+  int speed_ms = 20;  // between scroll steps
+  int step_px = 2;    // moved per step
+  int wait_s = 15;    // pause at top and bottom, in the unit the settings screen shows
 };
 ScrollSettings ReadScrollSettings(const SettingsStore& settings);
 

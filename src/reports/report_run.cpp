@@ -349,7 +349,7 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
     try {
       // The PDF writer puts a fixed number of lines on a page whatever the font.
       int per_page = run.mode == RunMode::kPdf ? kPdfLinesPerPage
-                                                : lines.Lines(pv.font, pv.size, pv.orientation);
+                                               : lines.Lines(pv.font, pv.size, pv.orientation);
       FilePaginate(path, ws.startup.ReportsFolder, per_page);
     } catch (...) {
       // The report stays as written, unpaginated.

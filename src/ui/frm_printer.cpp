@@ -49,8 +49,10 @@ FrmPrinter::FrmPrinter(Workspace& ws, QtPrintService& printer, QWidget* parent)
   setObjectName("frmPrinter");
   setWindowTitle("Set Printer Properties");
   model_.Form_Load();
-  for (const QString& name : QtPrintService::Printers()) model_.printers.push_back(name.toStdString());
-  model_.printer_index = static_cast<int>(QtPrintService::Printers().indexOf(printer_.CurrentPrinter()));
+  for (const QString& name : QtPrintService::Printers())
+    model_.printers.push_back(name.toStdString());
+  model_.printer_index =
+      static_cast<int>(QtPrintService::Printers().indexOf(printer_.CurrentPrinter()));
   auto* layout = new QVBoxLayout(this);
   tabs_ = Named(new QTabWidget, "tabPrinter");
   tabs_->addTab(ReportsTab(), "Report Printing");
@@ -148,9 +150,10 @@ QWidget* FrmPrinter::HtmlTab() {
   auto* v = new QVBoxLayout(page);
   auto* fonts = new QGroupBox("Web Report Fonts");
   auto* fg = new QGridLayout(fonts);
-  const std::tuple<const char*, const char*, FontChoice PrinterSettingsScreen::*, QLabel**> kFontRows[] = {
-      {"cmdRanksFont", "Ranks Font", &PrinterSettingsScreen::ranks_font, &lblRanksFont_},
-      {"cmdNormalFont", "Normal Font", &PrinterSettingsScreen::normal_font, &lblNormalFont_}};
+  const std::tuple<const char*, const char*, FontChoice PrinterSettingsScreen::*, QLabel**>
+      kFontRows[] = {
+          {"cmdRanksFont", "Ranks Font", &PrinterSettingsScreen::ranks_font, &lblRanksFont_},
+          {"cmdNormalFont", "Normal Font", &PrinterSettingsScreen::normal_font, &lblNormalFont_}};
   int row = 0;
   for (const auto& [name, caption, member, label] : kFontRows) {
     auto* b = Named(new QPushButton(caption), name);

@@ -121,22 +121,30 @@ void FrmTextViewer::BuildMenus() {
     return a;
   };
   QMenu* file = menuBar()->addMenu("&File");
-  QAction* open = action(file, "&Open...", [this] {
-    auto chosen = ws_.ui.ChooseOpenFile("Open", file_.toStdString(),
-                                        "Rich Text Format (*.RTF)|*.RTF|All Files (*.*)|*.*");
-    if (chosen) LoadFile(Q(*chosen));
-  }, "mnuOpen");
-  action(file, "&Close", [this] { CloseText(); }, "mnuClose");
-  QAction* save = action(file, "Save &As...", [this] { SaveAs(); }, "mnuSaveAs");
-  QAction* print = action(file, "&Print", [this] { Print(); }, "mnuPrint");
-  action(file, "E&xit", [this] { close(); }, "mnuExit");
+  QAction* open = action(
+      file, "&Open...",
+      [this] {
+        auto chosen = ws_.ui.ChooseOpenFile("Open", file_.toStdString(),
+                                            "Rich Text Format (*.RTF)|*.RTF|All Files (*.*)|*.*");
+        if (chosen) LoadFile(Q(*chosen));
+      },
+      "mnuOpen");
+  action(
+      file, "&Close", [this] { CloseText(); }, "mnuClose");
+  QAction* save = action(
+      file, "Save &As...", [this] { SaveAs(); }, "mnuSaveAs");
+  QAction* print = action(
+      file, "&Print", [this] { Print(); }, "mnuPrint");
+  action(
+      file, "E&xit", [this] { close(); }, "mnuExit");
 
   QMenu* edit = menuBar()->addMenu("&Edit");
   QAction* cut = action(edit, "Cu&t", [this] { txtMain_->cut(); });
   QAction* copy = action(edit, "&Copy", [this] { txtMain_->copy(); });
   QAction* paste = action(edit, "&Paste", [this] { txtMain_->paste(); });
   action(edit, "&Select All", [this] { txtMain_->selectAll(); });
-  QAction* find = action(edit, "&Find...", [this] { Find(); }, "mnuFind");
+  QAction* find = action(
+      edit, "&Find...", [this] { Find(); }, "mnuFind");
   find->setShortcut(QKeySequence::Find);
 
   QMenu* format = menuBar()->addMenu("F&ormat");
@@ -149,9 +157,8 @@ void FrmTextViewer::BuildMenus() {
     QFont f = QFontDialog::getFont(&ok, txtMain_->currentFont(), this);
     if (ok) txtMain_->setCurrentFont(f);
   });
-  actBold_ = action(format, "&Bold", [this](bool on) {
-    txtMain_->setFontWeight(on ? QFont::Bold : QFont::Normal);
-  });
+  actBold_ = action(format, "&Bold",
+                    [this](bool on) { txtMain_->setFontWeight(on ? QFont::Bold : QFont::Normal); });
   actItalic_ = action(format, "&Italic", [this](bool on) { txtMain_->setFontItalic(on); });
   actUnderline_ = action(format, "&Underline", [this](bool on) { txtMain_->setFontUnderline(on); });
   for (QAction* a : {actBold_, actItalic_, actUnderline_}) a->setCheckable(true);
@@ -172,7 +179,8 @@ void FrmTextViewer::BuildMenus() {
   QAction** aligns[] = {&actLeft_, &actCenter_, &actRight_};
   int n = 0;
   for (const auto& [caption, align] : kAligns) {
-    QAction* a = bar->addAction(caption, this, [this, align = align] { txtMain_->setAlignment(align); });
+    QAction* a =
+        bar->addAction(caption, this, [this, align = align] { txtMain_->setAlignment(align); });
     a->setCheckable(true);
     *aligns[n++] = a;
   }
@@ -301,9 +309,7 @@ void FrmTextViewer::SaveGeometry() {
 }
 
 FrmFind::FrmFind(Ui& ui, QTextEdit& text, QWidget* parent)
-    : QDialog(parent),
-      target_(std::make_unique<TextEditTarget>(text)),
-      model_(ui, *target_) {
+    : QDialog(parent), target_(std::make_unique<TextEditTarget>(text)), model_(ui, *target_) {
   setObjectName("frmFind");
   setWindowTitle("Find");
   model_.txtFind = text.textCursor().selectedText().toStdString();

@@ -75,7 +75,8 @@ void QtPrintService::SetPdfOutput(const QString& file) { pdf_output_ = file; }
 
 double QtPrintService::LeftMarginInches() const {
   bool ok = false;
-  double m = QString::fromStdString(settings_.Get("RMT", "Printer", "LeftMargin", "0.1")).toDouble(&ok);
+  double m =
+      QString::fromStdString(settings_.Get("RMT", "Printer", "LeftMargin", "0.1")).toDouble(&ok);
   return ok && m >= 0 && m <= 2 ? m : 0.1;
 }
 
@@ -104,8 +105,8 @@ int QtPrintService::LinesPerPage(const std::string& font, int size, int orientat
   return line > 0 ? static_cast<int>(std::lround(height / line)) : 60;
 }
 
-void QtPrintService::PaintText(QPrinter& device, const QStringList& lines,
-                               const TextPrintJob& job, bool dotted_breaks) const {
+void QtPrintService::PaintText(QPrinter& device, const QStringList& lines, const TextPrintJob& job,
+                               bool dotted_breaks) const {
   QPainter p;
   if (!p.begin(&device)) throw AppError(482, "The printer could not start printing");
   QFont font = PrintFont(job);
@@ -151,7 +152,8 @@ bool QtPrintService::PrintTextFile(const TextPrintJob& job) {
   }
   Prepare(*printer_, job);
   // Where no printer is installed the dialog still offers printing to a PDF file.
-  if ((Printers().isEmpty() || !printer_->isValid()) && !PrinterSetNew(QApplication::activeWindow())) {
+  if ((Printers().isEmpty() || !printer_->isValid()) &&
+      !PrinterSetNew(QApplication::activeWindow())) {
     return false;
   }
   PaintText(*printer_, lines, job, false);

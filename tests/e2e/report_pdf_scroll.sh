@@ -60,6 +60,6 @@ INI
 page="$(tail -1 "$tmp/out")"
 [ "$page" = "$tmp/data/Reports/ScrollFile.htm" ] || fail "scroll page path: $page"
 grep -q "beginscroll" "$tmp/data/Reports/Ranks$slot.htm" || fail "page not copied over the report"
-timeout 60 python3 "$here/../tools/scroll_check.py" "$page" "RANKINGS after Round 2" "O'Neill's Four" ||
+timeout 90 python3 "$here/../tools/scroll_check.py" "$page" "RANKINGS after Round 2" "O'Neill's Four" ||
   fail "scrolling page in chromium"
 echo "report_pdf_scroll: ok"

@@ -61,7 +61,8 @@ std::string WriteText(const testing::TempDir& dir, const std::vector<std::string
 
 std::vector<std::string> Numbered(int n) {
   std::vector<std::string> lines;
-  for (int i = 1; i <= n; ++i) lines.push_back("Line " + std::to_string(i) + "  Team " + std::to_string(i));
+  for (int i = 1; i <= n; ++i)
+    lines.push_back("Line " + std::to_string(i) + "  Team " + std::to_string(i));
   return lines;
 }
 

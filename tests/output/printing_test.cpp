@@ -27,8 +27,8 @@ TEST(PrintTXTFile, PdfModeWritesThePdfBesideTheTextAndOpensIt) {
 
   EXPECT_TRUE(PrintTXTFile(tw.ws(), txt, PrintMode::kScreen, "Courier New", 11, 2));
   EXPECT_EQ(tw.ui().opened().back(), txt);
-  EXPECT_FALSE(PrintTXTFile(tw.ws(), tw.ws().startup.ReportsFolder + "none.txt",
-                            PrintMode::kPdf, "Courier New", 11, 2));
+  EXPECT_FALSE(PrintTXTFile(tw.ws(), tw.ws().startup.ReportsFolder + "none.txt", PrintMode::kPdf,
+                            "Courier New", 11, 2));
   EXPECT_EQ(tw.ui().LastMessage(), tw.ws().startup.ReportsFolder + "none.txt File does not exist");
 }
 

@@ -39,9 +39,10 @@ TEST(ScrollPage, TextIsEscapedForTheScriptAndThePage) {
 TEST(ScrollPage, ScriptDataFromTheSettingsAndTheText) {
   ScrollSettings s{30, 3, 5};
   std::string page = ScrollPageHtml({"  short  ", "a much longer line", ""}, s, true);
-  for (const char* part : {"var linelens = [19];", "var nSpeed = 30;", "var nScroll = 3;",
-                           "var nWaitS = 500;", "var nWaitE = 500;", "short  \\na much",
-                           "<BODY onLoad=\"beginscroll()\">", "<PRE id=\"Frame1x\"> Error Loading Text"}) {
+  for (const char* part :
+       {"var linelens = [19];", "var nSpeed = 30;", "var nScroll = 3;", "var nWaitS = 500;",
+        "var nWaitE = 500;", "short  \\na much", "<BODY onLoad=\"beginscroll()\">",
+        "<PRE id=\"Frame1x\"> Error Loading Text"}) {
     EXPECT_TRUE(Has(page, part)) << part;
   }
   EXPECT_EQ(page.rfind("<SCRIPT Language=\"JavaScript\">", 0), 0u);

@@ -25,11 +25,11 @@ bool ToolsRequired();
 }  // namespace swiss::testing
 
 // Skips (or in CI fails) the current test unless the tools are installed.
-#define SWISS_REQUIRE_TOOLS(...)                                                      \
-  do {                                                                                \
-    std::string missing_ = ::swiss::testing::MissingTools({__VA_ARGS__});            \
-    if (!missing_.empty()) {                                                          \
-      if (::swiss::testing::ToolsRequired()) FAIL() << "missing tool:" << missing_;   \
+#define SWISS_REQUIRE_TOOLS(...)                                                         \
+  do {                                                                                   \
+    std::string missing_ = ::swiss::testing::MissingTools({__VA_ARGS__});                \
+    if (!missing_.empty()) {                                                             \
+      if (::swiss::testing::ToolsRequired()) FAIL() << "missing tool:" << missing_;      \
       GTEST_SKIP() << "not installed:" << missing_ << " (scripts/install-deps adds it)"; \
-    }                                                                                 \
+    }                                                                                    \
   } while (0)

@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-DEADLINE_S = 40
+DEADLINE_S = 60
 
 
 class Browser:

@@ -64,10 +64,10 @@ double FirstWordLeft(const QString& pdf) {
 
 }  // namespace
 
-#define REQUIRE_PDFTOTEXT()                                                  \
-  if (!HavePdfToText()) {                                                    \
-    if (qgetenv("CI") == "true") QFAIL("pdftotext is missing");              \
-    QSKIP("pdftotext is not installed (scripts/install-deps adds it)");      \
+#define REQUIRE_PDFTOTEXT()                                             \
+  if (!HavePdfToText()) {                                               \
+    if (qgetenv("CI") == "true") QFAIL("pdftotext is missing");         \
+    QSKIP("pdftotext is not installed (scripts/install-deps adds it)"); \
   }
 
 class PrintingTest : public QObject {
@@ -196,7 +196,8 @@ class PrintingTest : public QObject {
   }
 
   void ViewerShowsFindsAndAsksBeforeLosingChanges() {
-    auto text = WriteLines("Ranks1.txt", {"RANKINGS after Round 2", "1  Aces", "2  Kings", "3  Aces"});
+    auto text =
+        WriteLines("Ranks1.txt", {"RANKINGS after Round 2", "1  Aces", "2  Kings", "3  Aces"});
     FrmTextViewer* viewer = FrmTextViewer::ShowFile(*ws_, text);
     QVERIFY(viewer);
     QCOMPARE(viewer->windowTitle(), QString::fromStdString(text));
