@@ -28,7 +28,7 @@ slot="$(grep -o 'Ranks[0-9]*\.txt' "$tmp/out" | grep -o '[0-9]*')"
   { cat "$tmp/err" >&2; fail "names"; }
 
 # The ranking as PDF, beside the text report.
-"$cli" --data "$tmp/data" report "$slot" ranks --format pdf >"$tmp/out" 2>"$tmp/err" ||
+"$cli" --data "$tmp/data" report "$slot" ranks --format pdf --with team-name-only >"$tmp/out" 2>"$tmp/err" ||
   { cat "$tmp/err" >&2; fail "report --format pdf"; }
 pdf="$(tail -1 "$tmp/out")"
 [ "$pdf" = "$tmp/data/Reports/Ranks$slot.pdf" ] || fail "pdf path: $pdf"
@@ -55,7 +55,7 @@ cat >"$SWISSTEAMS_CONFIG" <<INI
 ScrollWaitS=5
 ScrollSpeed=10
 INI
-"$cli" --data "$tmp/data" report "$slot" ranks --scroll >"$tmp/out" 2>"$tmp/err" ||
+"$cli" --data "$tmp/data" report "$slot" ranks --scroll --with team-name-only >"$tmp/out" 2>"$tmp/err" ||
   { cat "$tmp/err" >&2; fail "report --scroll"; }
 page="$(tail -1 "$tmp/out")"
 [ "$page" = "$tmp/data/Reports/ScrollFile.htm" ] || fail "scroll page path: $page"

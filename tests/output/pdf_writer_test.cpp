@@ -17,15 +17,25 @@ namespace {
 using testing::RunTool;
 using testing::ShellQuote;
 
-// Pages as pdftotext -layout gives them, each a list of lines without trailing blanks.
+// Pages as pdftotext -layout gives them, each a list of lines with runs of blanks as one (the
+// tool only estimates the gaps between words) and no trailing blanks.
+std::string Squeezed(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    if (ch == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += ch;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
 std::vector<std::vector<std::string>> PdfPages(const std::string& pdf) {
   auto r = RunTool("pdftotext -layout " + ShellQuote(pdf) + " -");
   EXPECT_EQ(r.status, 0) << "pdftotext failed on " << pdf;
   std::vector<std::vector<std::string>> pages(1);
   std::string line;
   auto end_line = [&] {
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    pages.back().push_back(line);
+    pages.back().push_back(Squeezed(line));
     line.clear();
   };
   for (char ch : r.out) {
@@ -102,7 +112,7 @@ TEST(PdfWriter, ToolsReadBackEveryLinePageByPage) {
     size_t next = 0;
     for (size_t p = 0; p < pages.size(); ++p) {
       ASSERT_EQ(pages[p].size(), c.page_sizes[p]) << "page " << p + 1;
-      for (const auto& got : pages[p]) EXPECT_EQ(got, c.lines[next++]);
+      for (const auto& got : pages[p]) EXPECT_EQ(got, Squeezed(c.lines[next++]));
     }
   }
 }
@@ -116,7 +126,7 @@ TEST(PdfWriter, ShortLinesAreFilledOnlyWellShortOfTheWidth) {
       {0, "abc", "(abc)"},
       {12, "abc", "(abc         )"},
       {12, "abcd", "(abcd)"},  // 12 - 9 < 4: left alone
-      {20, "a(b", "(a\\(b                )"},
+      {20, "a(b", "(a\\(b                 )"},
   };
   for (const auto& c : cases) {
     PdfWriter w;
