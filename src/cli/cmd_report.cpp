@@ -1,14 +1,21 @@
 // "report SLOT KIND [--round R] [--session S] [--section K] [--team N] [--low-board N]
-//  [--high-board N] [--format text|csv|html|xls|pdf] [--scroll] [--with OPTION]... [--note TEXT]
-//  [--category TEXT]": writes one report file through the same run as the report screen and
-// prints its path as the last line. "pdf" writes the PDF beside the text report; --scroll writes
-// the scrolling display page.
+//  [--high-board N] [--format text|csv|html|xls|xlsx|pdf] [--scroll] [--with OPTION]...
+//  [--note TEXT] [--category TEXT]": writes one report file through the same run as the report
+// screen and prints its path as the last line. "pdf" writes the PDF beside the text report;
+// --scroll writes the scrolling display page.
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/error.h"
 #include "cli/cli_app.h"
+#include "output/grid_xlsx.h"
+#include "output/html_grid.h"
 #include "reports/paginate.h"
 #include "reports/report_run.h"
 #include "store/lifecycle.h"
@@ -48,6 +55,7 @@ const std::map<std::string, PrintTo>& Formats() {
                                                       {"csv", PrintTo::kCsvFile},
                                                       {"html", PrintTo::kWebTable},
                                                       {"xls", PrintTo::kXlsFile},
+                                                      {"xlsx", PrintTo::kXlsFile},
                                                       {"pdf", PrintTo::kNotepad}};
   return formats;
 }
@@ -102,6 +110,21 @@ std::vector<std::string> OptionNames() {
   return names;
 }
 
+std::optional<std::string> XlsxBeside(Workspace& ws, const std::string& page) {
+  try {
+    std::ifstream in(page, std::ios::binary);
+    std::stringstream html;
+    html << in.rdbuf();
+    const std::string title = std::filesystem::path(page).stem().string();
+    const std::string xlsx = std::filesystem::path(page).replace_extension(".xlsx").string();
+    FlexToXlsx(ws.startup, xlsx, HtmlTablesToGrid(html.str(), title));
+    return xlsx;
+  } catch (...) {
+    ReportCurrentError(ws.ui, "FlexToXlsx", "modFlexGrid");
+    return std::nullopt;
+  }
+}
+
 int Report(CliContext& ctx, const ReportArgs& args) {
   Workspace& ws = ctx.ws;
   if (!LoadNewEvent(ws, args.slot)) return kExitRefused;
@@ -137,6 +160,9 @@ int Report(CliContext& ctx, const ReportArgs& args) {
   FixedLinesPerPage lines;
   auto path = ProduceReport(ws, run, lines);
   if (!path) return kExitRefused;
+  // The workbook is made from the spreadsheet page and written beside it.
+  if (args.format == "xlsx") path = XlsxBeside(ws, *path);
+  if (!path) return kExitRefused;
   ctx.out << *path << '\n';
   return kExitOk;
 }
@@ -166,8 +192,8 @@ void Register(CLI::App& root, Action& chosen) {
       ->check(CLI::Range(1, kMaxBoards));
   cmd->add_option("--high-board", args.high_board, "Travellers to this board (default: 64)")
       ->check(CLI::Range(1, kMaxBoards));
-  cmd->add_option("--format", args.format, "text, csv, html, xls or pdf")
-      ->check(CLI::IsMember({"text", "csv", "html", "xls", "pdf"}));
+  cmd->add_option("--format", args.format, "text, csv, html, xls, xlsx or pdf")
+      ->check(CLI::IsMember({"text", "csv", "html", "xls", "xlsx", "pdf"}));
   cmd->add_flag("--scroll", args.scroll, "Write the scrolling display page");
   cmd->add_option("--with", args.with, "A report option (repeatable)")
       ->check(CLI::IsMember(OptionNames()));

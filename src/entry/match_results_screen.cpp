@@ -13,6 +13,7 @@
 #include "app/text.h"
 #include "entry/scores_screen.h"
 #include "movement/round_status.h"
+#include "output/flex_viewer.h"
 #include "movement/section_layout.h"
 #include "reports/ranking_tables.h"
 #include "reports/totals.h"
@@ -686,6 +687,20 @@ void MatchResultsScreen::cmdCancel_Click() {
   });
 }
 
-void MatchResultsScreen::cmdPrint_Click() { ws_.ui.Message("Print Scores is not available yet"); }
+void MatchResultsScreen::cmdPrint_Click() {
+  Guard("cmdPrint_Click", [&] {
+    ScreenGrid grid;
+    for (int c = 0; c < kResultColumns; ++c) {
+      if (c != kResVPs || vps_column_visible) grid.headings.push_back(result_columns[c]);
+    }
+    for (const ResultRow& r : msgResults) {
+      auto& row = grid.rows.emplace_back();
+      for (int c = 0; c < kResultColumns; ++c) {
+        if (c != kResVPs || vps_column_visible) row.push_back(r.cells[c]);
+      }
+    }
+    GridToFlex(ws_, grid, "Match Scores", "MatchScores");
+  });
+}
 
 }  // namespace swiss

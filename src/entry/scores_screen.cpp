@@ -11,6 +11,7 @@
 #include "app/handler_error.h"
 #include "app/scripted_ui.h"
 #include "app/text.h"
+#include "output/flex_viewer.h"
 #include "scoring/adjustments.h"
 #include "scoring/contract_entry.h"
 #include "scoring/match_scoring.h"
@@ -655,7 +656,25 @@ void ScoresScreen::cmdClear_Click() {
   });
 }
 
-void ScoresScreen::cmdPrint_Click() { ws_.ui.Message("Print Scores is not available yet"); }
+void ScoresScreen::cmdPrint_Click() {
+  Guard("cmdPrint_Click", [&] {
+    ScreenGrid grid{card_columns, {}};
+    for (const CardRow& r : card) grid.rows.emplace_back(r.cells.begin(), r.cells.end());
+    const std::string session =
+        session_index >= 0 && session_index < static_cast<int>(cboSession.size())
+            ? cboSession[session_index]
+            : "1";
+    const std::string section_name =
+        section_index >= 0 && section_index < static_cast<int>(cboSection.size())
+            ? Trim(cboSection[section_index])
+            : "";
+    const int shown_table = australian ? australian_team : table();
+    GridToFlex(ws_, grid,
+               "Session " + session + " Section " + section_name + " Round " +
+                   std::to_string(round()) + " Table " + std::to_string(shown_table),
+               "Board");
+  });
+}
 
 void ScoresScreen::cboNSAdjust_Click() {
   Guard("cboNSAdjust_Click", [&] { adjust.cboNSAdjust_Click(); });

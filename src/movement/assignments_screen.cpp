@@ -9,6 +9,7 @@
 #include "movement/round_status.h"
 #include "movement/section_layout.h"
 #include "movement/team_lists.h"
+#include "output/flex_viewer.h"
 #include "reports/assigns_report.h"
 #include "store/lifecycle.h"
 
@@ -357,10 +358,20 @@ void AssignmentsScreen::cmdShowRanks_Click() {
   ws_.ui.Message("Show Ranks at Selected Round is not available yet");
 }
 
-void AssignmentsScreen::cmdPrintGrid_Click() { ws_.ui.Message("Print Grid is not available yet"); }
+void AssignmentsScreen::cmdPrintGrid_Click() {
+  RunHandler(ws_.ui, "cmdPrintGrid_Click", "frmAssignments", [&] {
+    ScreenGrid grid{{"Section - Table", "NS", "EW"}, {}};
+    for (const AssignRow& r : msgAssigns) grid.rows.push_back({r.label, r.ns, r.ew});
+    GridToFlex(ws_, grid, "Assignments", "Assignments");
+  });
+}
 
 void AssignmentsScreen::cmdPrintSitters_Click() {
-  ws_.ui.Message("Print Sitters is not available yet");
+  RunHandler(ws_.ui, "cmdPrintSitters_Click", "frmAssignments", [&] {
+    ScreenGrid grid{{"Sitter", "Table"}, {}};
+    for (const SitterLine& s : msgSitters) grid.rows.push_back({s.text, s.table});
+    GridToFlex(ws_, grid, "List of Sitters and their Tables", "Sitters");
+  });
 }
 
 bool AssignmentsScreen::cmdReturn_Click() {

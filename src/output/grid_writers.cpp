@@ -40,6 +40,18 @@ std::string EscapeHtml(std::string_view s) {
   return out;
 }
 
+// A cell holding a comma, a quote or a line break is quoted (quotes doubled) so that it stays one
+// field; every other cell is written as it stands.
+std::string CsvCell(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
 void WriteFile(const std::string& file, const std::string& contents) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (out) out << contents;
@@ -161,9 +173,9 @@ std::string GetHtmlHeader(const StartupState& s, const std::string& title) {
 std::string FlexCsvText(const Grid& grid) {
   std::string out;
   for (int r = 0; r < grid.Rows(); ++r) {
-    std::string line = grid.Text(r, 0);
+    std::string line = CsvCell(grid.Text(r, 0));
     if (!grid.Merged(r)) {
-      for (int c = 1; c < grid.Cols(); ++c) line += "," + grid.Text(r, c);
+      for (int c = 1; c < grid.Cols(); ++c) line += "," + CsvCell(grid.Text(r, c));
     }
     Line(out, line);
   }

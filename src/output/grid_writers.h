@@ -13,7 +13,8 @@ namespace swiss {
 // The HTML page head up to and including "<body>", with the colours of the start-up state.
 std::string GetHtmlHeader(const StartupState& startup, const std::string& title);
 
-// One line per row, cells joined by "," without quoting; a merged row gives its first cell only.
+// One line per row, cells joined by ","; a merged row gives its first cell only. Only a cell that
+// holds a comma, a double quote or a line break is quoted.
 std::string FlexCsvText(const Grid& grid);
 // Columns as wide as their longest text (merged rows aside) with `gap` blanks between them.
 std::string FlexTxtText(const Grid& grid, int gap);

@@ -1,9 +1,12 @@
 #include "reports/collect_chart_report.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "app/error.h"
+#include "app/text.h"
+#include "output/flex_viewer.h"
 #include "reports/ranking_tables.h"
 #include "reports/report_files.h"
 #include "reports/report_frame.h"
@@ -50,11 +53,26 @@ std::vector<ChartTable> Tables(Workspace& ws, int r) {
 
 }  // namespace
 
-void PrintCollectChart(Workspace& ws, ReportWriter& out, int r, bool line_print) {
+namespace {
+
+constexpr int kChartColumns = 13;
+constexpr std::array<int, kChartColumns> kChartWidths = {6, 7, 7, 7, 7, 6, 6, 4, 6, 7, 7, 7, 7};
+constexpr std::array<const char*, kChartColumns> kChartTitles = {
+    " Table", "  TeamH", "  TeamA", "  CurrH", "  CurrA", "  VPsH", "  VPsA",
+    "----",   " Table",  "  TeamH", "  TeamA", "  NextH", "  NextA"};
+
+// The chart of round r as plain cells; `cells` holds 8 entries when the next round has no table
+// on that line, else 13. Empty when the round has nothing to chart.
+struct ChartLine {
+  std::vector<std::string> cells;
+  bool played = false;  // the line has a table of round r
+};
+
+std::vector<ChartLine> ChartLines(Workspace& ws, int r) {
   const EventRecord& ev = ws.Current();
-  if (r < 1 || r > ev.LastAssignedRound || r > kMaxRounds) return;
+  if (r < 1 || r > ev.LastAssignedRound || r > kMaxRounds) return {};
   std::vector<ChartTable> now = Tables(ws, r);
-  if (now.empty()) return;  // the round lies outside the sections listed
+  if (now.empty()) return {};  // the round lies outside the sections listed
   std::vector<ChartTable> next =
       r + 1 <= ev.LastAssignedRound ? Tables(ws, r + 1) : std::vector<ChartTable>{};
   RankingTables& rt = ws.Module<RankingTables>();
@@ -64,6 +82,35 @@ void PrintCollectChart(Workspace& ws, ReportWriter& out, int r, bool line_print)
     if (team < 1 || team > kMaxTeams) return {};
     return Figure((through > 0 ? rt.CumulativeVPs(through, team) : 0.0f) + rt.TeamAdjust(team));
   };
+  std::vector<ChartLine> lines(std::max(now.size(), next.size()));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    ChartLine& line = lines[i];
+    if (i < now.size()) {
+      const ChartTable& c = now[i];
+      line.played = true;
+      line.cells = {std::to_string(c.number), std::to_string(c.home),   std::to_string(c.away),
+                    total(c.home, r - 1),     total(c.away, r - 1),     Entered(c.home_score),
+                    Entered(c.away_score)};
+    } else {
+      line.cells.assign(7, "");
+    }
+    line.cells.push_back("");
+    if (i < next.size()) {
+      const ChartTable& c = next[i];
+      for (std::string cell : {std::to_string(c.number), std::to_string(c.home),
+                               std::to_string(c.away), total(c.home, r), total(c.away, r)}) {
+        line.cells.push_back(std::move(cell));
+      }
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+void PrintCollectChart(Workspace& ws, ReportWriter& out, int r, bool line_print) {
+  std::vector<ChartLine> lines = ChartLines(ws, r);
+  if (lines.empty()) return;
   ReportStyle style = GetReportStyle(ws);
   OpenHTMLTable(ws, out, false);
   out.RowStart(style.table_colour);
@@ -76,34 +123,13 @@ void PrintCollectChart(Workspace& ws, ReportWriter& out, int r, bool line_print)
   }
   out.RowEnd();
   out.RowStart(style.table_colour);
-  for (const char* t : {" Table", "  TeamH", "  TeamA", "  CurrH", "  CurrA", "  VPsH", "  VPsA",
-                        "----", " Table", "  TeamH", "  TeamA", "  NextH", "  NextA"}) {
-    out.TitleCell(t);
-  }
+  for (const char* t : kChartTitles) out.TitleCell(t);
   out.RowEnd();
-  size_t rows = std::max(now.size(), next.size());
-  for (size_t i = 0; i < rows; ++i) {
+  for (size_t i = 0; i < lines.size(); ++i) {
     out.RowStart(style.row_colour);
-    if (i < now.size()) {
-      const ChartTable& c = now[i];
-      out.Cell(Right(c.number, 6));
-      out.Cell(Right(c.home, 7));
-      out.Cell(Right(c.away, 7));
-      out.Cell(Right(total(c.home, r - 1), 7));
-      out.Cell(Right(total(c.away, r - 1), 7));
-      out.Cell(Right(Entered(c.home_score), 6));
-      out.Cell(Right(Entered(c.away_score), 6));
-    } else {
-      for (int w : {6, 7, 7, 7, 7, 6, 6}) out.Cell(Blanks(w));
-    }
-    out.Cell("    ");
-    if (i < next.size()) {
-      const ChartTable& c = next[i];
-      out.Cell(Right(c.number, 6));
-      out.Cell(Right(c.home, 7));
-      out.Cell(Right(c.away, 7));
-      out.Cell(Right(total(c.home, r), 7));
-      out.Cell(Right(total(c.away, r), 7));
+    for (size_t c = 0; c < lines[i].cells.size(); ++c) {
+      // The separator column is blank; a line with no table of round r is blank up to it.
+      out.Cell(c == 7 ? std::string("    ") : Right(lines[i].cells[c], kChartWidths[c]));
     }
     out.RowEnd();
     if (line_print && i > 0 && i % 50 == 0) out.SoftBreak();
@@ -111,11 +137,44 @@ void PrintCollectChart(Workspace& ws, ReportWriter& out, int r, bool line_print)
   out.CloseTable();
 }
 
+Grid CollectChartGrid(Workspace& ws, int r) {
+  Grid grid;
+  grid.Reset("Collect Chart", kChartColumns);
+  grid.layout_name = "CollectChart";
+  std::vector<ChartLine> lines = ChartLines(ws, r);
+  if (lines.empty()) return grid;
+  // Two titles over their own columns: equal neighbours of the merged row show as one.
+  for (int c = 0; c < kChartColumns; ++c) {
+    grid.AddCell(c < 8 ? "Round " + std::to_string(r) + " Match Results"
+                       : "Round " + std::to_string(r + 1) + " Assigns");
+    grid.Cell(0, c).bold = true;
+    grid.Cell(0, c).role = CellRole::kTitle;
+  }
+  grid.SetMerged(0, true);
+  grid.NewRow();
+  for (const char* t : kChartTitles) grid.AddHeading(Trim(t));
+  for (const ChartLine& line : lines) {
+    grid.NewRow();
+    for (const std::string& cell : line.cells) grid.AddCell(cell);
+  }
+  for (int c = 0; c < kChartColumns; ++c) {
+    if (c != 7) grid.SetColAlign(c, GridAlign::kRight);
+  }
+  return grid;
+}
+
 bool ReportCollectChart(Workspace& ws, const std::string& path, int format, int round,
                         bool line_print) {
   if (format == kFormatGrid) {
-    ws.ui.Message("Data Grid: the grid viewer is not available yet");
-    return false;
+    try {
+      // The grid shows one round: "All" shows the last assigned one.
+      ShowFlexGrid(ws, CollectChartGrid(ws, round > 0 ? round : ws.Current().LastAssignedRound),
+                   "CollectChart");
+      return true;
+    } catch (...) {
+      ReportCurrentError(ws.ui, "ReportCollectChart", kForm, true);
+      return false;
+    }
   }
   ReportWriter out(WritingMode(format));
   try {

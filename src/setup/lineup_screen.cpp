@@ -6,6 +6,7 @@
 
 #include "app/error.h"
 #include "app/text.h"
+#include "output/flex_viewer.h"
 #include "setup/names.h"
 #include "setup/seating.h"
 #include "store/lifecycle.h"
@@ -172,7 +173,48 @@ void LineupScreen::cmdCopyAbove_Click() {
   }
 }
 
-void LineupScreen::cmdPrint_Click() { ws_.ui.Message("Print LineUps is not available yet"); }
+namespace {
+
+// "N & S": a missing second player leaves the " & ", a missing first one only the second name.
+std::string Pair(const std::string& first, const std::string& second) {
+  if (Trim(first).empty()) return second;
+  return first + " & " + second;
+}
+
+}  // namespace
+
+void LineupScreen::cmdPrint_Click() {
+  try {
+    const NamesTables& names = Names(ws_);
+    Grid grid;
+    grid.Reset("LineUp", 3);
+    grid.AddTitle("LineUp");
+    const int from = chkAllTeams ? 1 : team, to = chkAllTeams ? TeamCount() : team;
+    for (int t = from; t <= to; ++t) {
+      const LineupGrid* lineup = TeamLineup(ws_, t);
+      auto name = [&](int seat, int rd) {
+        const int member = lineup ? (*lineup)(seat, rd) : 0;
+        return member >= 1 && member <= kMaxPlayers ? names.EventPlayerName(member, t)
+                                                    : std::string();
+      };
+      grid.NewRow();
+      grid.NewRow();
+      grid.AddTitle("Team " + std::to_string(t) + " " + ToUpper(names.EventTeamName(t)));
+      grid.NewRow();
+      grid.NewRow();
+      for (const char* h : {"Rd", "North-South", "East-West"}) grid.AddHeading(h);
+      for (int rd = 1; rd <= static_cast<int>(lstRound.size()) && rd <= kMaxRounds; ++rd) {
+        grid.NewRow();
+        grid.AddCell(std::to_string(rd));
+        grid.AddCell(Pair(name(kSeatN, rd), name(kSeatS, rd)));
+        grid.AddCell(Pair(name(kSeatE, rd), name(kSeatW, rd)));
+      }
+    }
+    ShowFlexGrid(ws_, grid, "LineUp");
+  } catch (...) {
+    ReportCurrentError(ws_.ui, "cmdPrint_Click", kForm, true);
+  }
+}
 
 void LineupScreen::cmdReturn_Click() {
   try {

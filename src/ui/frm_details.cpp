@@ -23,7 +23,7 @@
 #include "ui/frm_club.h"
 #include "ui/frm_event_list.h"
 #include "ui/frm_prizes.h"
-#include "ui/grid_window.h"
+#include "ui/frm_flex.h"
 #include "ui/shell.h"
 
 namespace swiss {
@@ -488,16 +488,11 @@ void FrmDetails::OpenClubLookup() {
   }
 }
 
-// A plain window over the printout until the program's grid viewer takes it over.
 void FrmDetails::ShowVPScale() {
   const VPScaleRequest& r = model_.vp_scale_request();
   std::optional<Grid> grid =
       DisplayVPScalesTM(ws_, r.scoring_method, r.vp_scale, r.board_set, r.short_set);
-  if (!grid) return;
-  if (QWidget* window = ShowGridWindow(this, *grid)) {
-    window->setObjectName("frmVPScale");
-    window->resize(640, 600);
-  }
+  if (grid) ShowGridWindow(ws_, *grid, "VPScale");
 }
 
 }  // namespace swiss

@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "output/flex_viewer.h"
+#include "ui/frm_flex.h"
 #include "ui/shell.h"
 
 namespace swiss {
@@ -147,9 +149,16 @@ void FrmEventList::FollowNext() {
       shell_.Show(ScreenId::kMainMenu);
       break;
     case Next::kPrintGrid:
-      shell_.ws().ui.Message("Print Event List is not available yet.");
+      PrintEventList();
       break;
   }
+}
+
+// The list as the grid viewer shows it, without the hidden last column.
+void FrmEventList::PrintEventList() {
+  const EventListScreen::PrintRequest& rq = model_.print_request();
+  InstallFlexViewer(shell_.ws());
+  ListViewToFlex(shell_.ws(), {rq.headers, rq.rows}, 0, rq.title, rq.layout);
 }
 
 void FrmEventList::keyPressEvent(QKeyEvent* event) {

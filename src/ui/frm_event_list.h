@@ -27,6 +27,7 @@ class FrmEventList : public MainScreen {
   void ShowRows();
   void ShowSelection();
   void FollowNext();
+  void PrintEventList();
 
   EventListScreen model_;
   QTreeWidget* lvwEvents_ = nullptr;

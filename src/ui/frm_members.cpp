@@ -17,7 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/grid_window.h"
+#include "ui/frm_flex.h"
 #include "ui/hosted_screen.h"
 
 namespace swiss {
@@ -263,9 +263,9 @@ FrmMembers::FrmMembers(Workspace& ws, QWidget* parent) : QWidget(parent), model_
     model_.cmdChangeDatabase_Click();
     ShowList(true);
   });
-  connect(print, &QPushButton::clicked, this, [this] {
+  connect(print, &QPushButton::clicked, this, [this, &ws] {
     model_.cmdPrint_Click();
-    ShowGridWindow(this, model_.print_grid);
+    ShowGridWindow(ws, model_.print_grid);
   });
   connect(ret, &QPushButton::clicked, this, [this] {
     model_.cmdReturn_Click();

@@ -21,7 +21,7 @@
 
 #include "ui/cell_editor_keys.h"
 #include "ui/frm_members.h"
-#include "ui/grid_window.h"
+#include "ui/frm_flex.h"
 
 namespace swiss {
 namespace {
@@ -216,7 +216,7 @@ FrmNames::FrmNames(Workspace& ws, QWidget* parent) : QWidget(parent), model_(ws)
           [this] { Forward([this] { model_.cmdImportNames_Click(); }, Redraw::kAll); });
   connect(print, &QPushButton::clicked, this, [this] {
     Forward([this] { model_.cmdPrintNames_Click(); });
-    ShowGridWindow(this, model_.print_grid);
+    ShowGridWindow(ws_, model_.print_grid);
   });
   connect(clear, &QPushButton::clicked, this,
           [this] { Forward([this] { model_.cmdClearNames_Click(); }, Redraw::kAll); });

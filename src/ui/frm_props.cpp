@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "ui/cell_editor_keys.h"
-#include "ui/grid_window.h"
+#include "ui/frm_flex.h"
 
 namespace swiss {
 namespace {
@@ -28,7 +28,7 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
-FrmProps::FrmProps(Workspace& ws, QWidget* parent) : QWidget(parent), model_(ws) {
+FrmProps::FrmProps(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws), model_(ws) {
   setObjectName(P::kForm);
   model_.Form_Load();
   setWindowTitle(Q(model_.caption));
@@ -240,6 +240,6 @@ void FrmProps::ContextMenu(const QPoint& pos) {
 }
 
 // A plain window over the report grid until the shared grid viewer takes it.
-void FrmProps::ShowPrintGrid() { ShowGridWindow(this, model_.print_grid); }
+void FrmProps::ShowPrintGrid() { ShowGridWindow(ws_, model_.print_grid); }
 
 }  // namespace swiss

@@ -38,6 +38,7 @@ class FrmProps : public QWidget {
   void ShowPrintGrid();
   void Leave();
 
+  Workspace& ws_;
   PropertiesScreen model_;
   bool showing_ = false;
   QTableWidget* msgProps_;

@@ -9,6 +9,7 @@
 #include "ui/frm_props.h"
 #include "ui/hosted_screen.h"
 #include "ui/frm_event_menu.h"
+#include "ui/frm_flex.h"
 #include "ui/frm_main_menu.h"
 #include "ui/frm_match_results.h"
 #include "ui/frm_reports.h"
@@ -50,6 +51,8 @@ MainScreen* CreateScreen(Shell& shell, ScreenId id) {
 }
 
 }  // namespace
+
+Shell::Shell(Workspace& ws) : ws_(ws) { InstallFlexViewer(ws_); }
 
 bool Shell::Show(ScreenId id, const std::string& caption) {
   MainScreen* previous = current_;

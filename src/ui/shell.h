@@ -16,7 +16,8 @@ namespace swiss {
 class Shell : public QObject {
   Q_OBJECT
  public:
-  explicit Shell(Workspace& ws) : ws_(ws) {}
+  // Installs the grid viewer window for every screen's grid output.
+  explicit Shell(Workspace& ws);
   Workspace& ws() { return ws_; }
 
   // Opens the screen; `caption` names it in the "not available yet" message. False when the

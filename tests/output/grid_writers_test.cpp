@@ -125,6 +125,24 @@ TEST(GridWriters, FilesHoldWhatTheTextFormsReturn) {
   EXPECT_EQ(ReadFile(base + ".xls"), FlexExcelText(s, g));
 }
 
+TEST(GridWriters, CsvQuotesOnlyCellsThatWouldBreakTheRow) {
+  struct Case {
+    const char* cell;
+    const char* field;
+  } cases[] = {
+      {"Smith, J", "\"Smith, J\""},   {"6\" board", "\"6\"\" board\""},
+      {"two\r\nlines", "\"two\r\nlines\""}, {"a\nb", "\"a\nb\""},
+      {" plain ", " plain "},         {"", ""},
+  };
+  for (const Case& c : cases) {
+    Grid g;
+    g.Reset("x", 2);
+    g.AddCell(c.cell);
+    g.AddCell("end");
+    EXPECT_EQ(FlexCsvText(g), std::string(c.field) + ",end\r\n") << c.cell;
+  }
+}
+
 TEST(GridWriters, AnUnwritableFileIsAFault) {
   testing::TempDir dir;
   EXPECT_THROW(FlexToCSV(dir.str() + "/missing/x.csv", Sample()), AppError);

@@ -8,6 +8,7 @@
 
 #include "cli/cli_app.h"
 #include "movement/assignments_screen.h"
+#include "output/flex_viewer.h"
 #include "reports/assigns_report.h"
 #include "reports/check_slips_report.h"
 #include "reports/collect_chart_report.h"
@@ -248,8 +249,14 @@ TEST_F(RoomReportsTest, CollectChartLineUpAndMovementCards) {
   ev_.event().mirror().MatchScoreX100(2, 1) = 1000;
   ASSERT_TRUE(ReportCollectChart(ws(), chart, kFormatText, 1, false));
   ExpectGolden(chart, "collectchart_round1.txt");
-  EXPECT_FALSE(ReportCollectChart(ws(), chart, kFormatGrid, 1, false));
-  EXPECT_EQ(tw_.ui().LastMessage(), "Data Grid: the grid viewer is not available yet");
+  // "Data Grid" shows the same chart in the grid viewer.
+  ASSERT_TRUE(ReportCollectChart(ws(), chart, kFormatGrid, 1, false));
+  const Grid& grid = Flex(ws()).grid;
+  EXPECT_EQ(Flex(ws()).shown, 1);
+  EXPECT_EQ(grid.Text(0, 0), "Round 1 Match Results");
+  EXPECT_EQ(grid.Text(0, 12), "Round 2 Assigns");
+  EXPECT_EQ(grid.Text(1, 5), "VPsH");
+  EXPECT_EQ(grid.Text(3, 5), "10");
 
   std::string lineup = Path("LineUp1.txt");
   ASSERT_TRUE(ReportLineUp(ws(), lineup, kFormatText, 1, 0, false));

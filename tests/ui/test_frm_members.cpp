@@ -1,6 +1,7 @@
 // The player-database window offscreen, opened from the main menu on a club file of a few hundred
 // players: letters, sorting, the details grid with its drop-downs, new, save, delete and Return;
 // and a file of 350,000 players listed through the model/view list.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -222,7 +223,10 @@ class FrmMembersTest : public QObject {
     const int listed = form->list()->model()->rowCount();
     form->findChild<QCheckBox*>("chkRank")->click();
     form->findChild<QPushButton*>("cmdPrint")->click();
-    auto* flex = form->findChild<QWidget*>("frmFlex");
+    QWidget* flex = nullptr;  // the grid viewer is a window of its own
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "frmFlex" && w->isVisible()) flex = w;
+    }
     QVERIFY(flex && flex->isVisible());
     auto* grid = flex->findChild<QTableWidget*>("msgFlex");
     QCOMPARE(grid->rowCount(), 2 + listed);

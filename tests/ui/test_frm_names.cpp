@@ -1,6 +1,7 @@
 // The names window offscreen, opened through the shell on a field of twenty teams and a club
 // file of a few hundred players: the grid by team size and colour, typing through the edit box,
 // the player list, every button, the player database and back, OK and Cancel.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -231,7 +232,10 @@ class FrmNamesTest : public QObject {
     QCOMPARE(form->playerList()->model()->rowCount(), kClubPlayers + 5);
 
     ButtonOf(form, "cmdPrintNames")->click();
-    auto* flex = form->findChild<QWidget*>("frmFlex");
+    QWidget* flex = nullptr;  // the grid viewer is a window of its own
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "frmFlex" && w->isVisible()) flex = w;
+    }
     QVERIFY(flex && flex->isVisible());
     QCOMPARE(flex->findChild<QTableWidget*>("msgFlex")->rowCount(), 2 + 2 * kTeams * 4);
     flex->close();
