@@ -1,4 +1,5 @@
 #include "app/error.h"
+#include "app/error_text.h"
 
 #include <exception>
 #include <system_error>
@@ -13,8 +14,8 @@ std::string ErrorText(int number, const std::string& description, const std::str
          (is_form ? " of Form " : " of Module ") + module;
 }
 
-void ReportCurrentError(Ui& ui, const std::string& procedure, const std::string& module,
-                        bool is_form) {
+std::string CurrentErrorText(const std::string& procedure, const std::string& module,
+                             bool is_form) {
   int number = 0;
   std::string description = "Unknown error";
   try {
@@ -30,7 +31,12 @@ void ReportCurrentError(Ui& ui, const std::string& procedure, const std::string&
     description = e.what();
   } catch (...) {
   }
-  ui.Message(ErrorText(number, description, procedure, module, is_form));
+  return ErrorText(number, description, procedure, module, is_form);
+}
+
+void ReportCurrentError(Ui& ui, const std::string& procedure, const std::string& module,
+                        bool is_form) {
+  ui.Message(CurrentErrorText(procedure, module, is_form));
 }
 
 }  // namespace swiss

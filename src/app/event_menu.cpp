@@ -3,6 +3,7 @@
 #include "app/clock.h"
 #include "app/text.h"
 #include "store/records.h"
+#include "store/undo.h"
 
 namespace swiss {
 namespace {
@@ -31,6 +32,7 @@ std::vector<MenuButton> EventMenuButtons(int event_kind, int results_mode,
       {"cmdBridgeUnit", bridge_unit_name + " Scoring", boards, ScreenId::kBridgeUnit},
       {"cmdProperties", "Properties", control, ScreenId::kProperties},
       {"cmdReports", "Reports", control, ScreenId::kReports},
+      {"cmdUndo", "Undo Last Change", control, ScreenId::kEventMenu},
       {"cmdExitEvent", "Exit Event", true, ScreenId::kEventList},
   };
 }
@@ -44,6 +46,12 @@ void EventMenuScreen::Form_Load() {
     results = ev.ResultsMode;
   }
   buttons = EventMenuButtons(kind, results, ws_.startup.BridgeUnitName);
+}
+
+bool EventMenuScreen::cmdUndo_Click() {
+  if (ws_.CurrentEvent == 0 || !UndoLastChange(ws_, ws_.CurrentEvent)) return false;
+  caption = ws_.EventTitle;
+  return true;
 }
 
 const MenuButton* EventMenuScreen::Button(const std::string& name) const {

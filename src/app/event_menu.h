@@ -30,6 +30,9 @@ class EventMenuScreen {
   explicit EventMenuScreen(Workspace& ws) : ws_(ws) {}
   void Form_Load();
   const MenuButton* Button(const std::string& name) const;
+  // "Undo Last Change": the event as it was before its latest redraw, merge, combine or clearing
+  // of scores; true when something was restored.
+  bool cmdUndo_Click();
 
   std::string caption;
   std::vector<MenuButton> buttons;  // cmdExitEvent leads back to the event list

@@ -21,6 +21,12 @@ std::string ExecutableName(const fs::path& proc_dir) {
     if (const auto p = name.find(" (deleted)"); p != std::string::npos) name.erase(p);
     return name;
   }
+  // Another user's process: its first argument names the program (the kernel's command name is
+  // cut to 15 characters).
+  std::ifstream cmdline(proc_dir / "cmdline", std::ios::binary);
+  std::string argv0;
+  std::getline(cmdline, argv0, '\0');
+  if (!argv0.empty()) return fs::path(argv0).filename().string();
   std::ifstream in(proc_dir / "comm");
   std::string comm;
   std::getline(in, comm);

@@ -6,6 +6,7 @@
 
 #include "app/error.h"
 #include "app/startup.h"
+#include "masterpoints/mp_ranks.h"
 
 namespace swiss::cli {
 namespace {
@@ -69,6 +70,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     StartupOptions options;
     options.data_folder = data;
     if (!CommonInitialise(ws, options)) return kExitRefused;
+    InitialiseMPRanks(ws);
     return chosen(ctx);
   } catch (const UnansweredQuestion& q) {
     err << q.what() << '\n';

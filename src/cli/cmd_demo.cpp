@@ -1,10 +1,12 @@
 // "demo [--data DIR] [--teams N] [--rounds R] [--boards B] [--sections S] [--seed N]": a complete
 // event played through the program's own commands - create, names, each round's draw, a random
 // but plausible result typed for every board on both tables - then the ranking, match-score and
-// history reports in text and HTML. Prints the seed and the report paths.
+// history reports in text and HTML, and a dealt set of hands (Demo.pbn in the data folder) attached
+// to the event, with its hand records and travellers. Prints the seed and the report paths.
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -13,6 +15,8 @@
 
 #include "app/text.h"
 #include "cli/cli_app.h"
+#include "publish/deals.h"
+#include "publish/xml_layout.h"
 
 namespace swiss::cli {
 namespace {
@@ -80,14 +84,15 @@ int Demo(CliContext& ctx, DemoArgs a) {
   std::mt19937 gen(a.seed);
   ctx.out << "Seed " << a.seed << '\n';
   int tables = std::max(2, (a.teams + 2 * a.sections - 1) / (2 * a.sections));
-  std::vector<std::string> create{"event",       "create",
-                                  "--name",      "Demo Swiss Teams",
-                                  "--date",      "05/03/2026",
-                                  "--club",      "Demo Club",
-                                  "--rounds",    std::to_string(a.rounds),
-                                  "--board-set", std::to_string(a.boards),
-                                  "--short-set", std::to_string(std::max(1, a.boards / 2)),
-                                  "--vp-scale",  "7"};
+  std::vector<std::string> create{"event",         "create",
+                                  "--name",        "Demo Swiss Teams",
+                                  "--date",        "05/03/2026",
+                                  "--club",        "Demo Club",
+                                  "--club-number", "1234",
+                                  "--rounds",      std::to_string(a.rounds),
+                                  "--board-set",   std::to_string(a.boards),
+                                  "--short-set",   std::to_string(std::max(1, a.boards / 2)),
+                                  "--vp-scale",    "7"};
   for (int s = 0; s < a.sections; ++s) {
     create.push_back("--section");
     create.push_back(fmt::format("{}/{}:{}", static_cast<char>('A' + 2 * s),
@@ -127,6 +132,30 @@ int Demo(CliContext& ctx, DemoArgs a) {
         for (int b = 0; b < a.boards; ++b) enter.push_back(RandomEntry(gen));
         if (!Command(ctx, a.data, enter)) return kExitRefused;
       }
+    }
+  }
+  // A dealt set of hands for the boards played, attached to the event and printed with analysis.
+  swiss::DealTable deals;
+  deals.first = 1;
+  deals.last = std::min(kMaxDealBoards, a.rounds * a.boards);
+  for (int b = deals.first; b <= deals.last; ++b) {
+    deals.boards[static_cast<size_t>(b)] = ShuffledDeal(a.seed + static_cast<unsigned>(b));
+  }
+  std::string pbn = (std::filesystem::path(a.data) / "Demo.pbn").string();
+  WriteTextFile(pbn, DealsToPBN(deals));
+  if (!Command(ctx, a.data, {"handrecords", slot, "--session", "1", "--attach", pbn, "--dd"},
+               &lines) ||
+      lines.empty()) {
+    return kExitRefused;
+  }
+  ctx.out << Trim(lines.front()) << '\n';
+  if (!Command(ctx, a.data, {"report", slot, "travellers", "--with", "hand-records"}, &lines)) {
+    return kExitRefused;
+  }
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    if (!Trim(*it).empty()) {
+      ctx.out << Trim(*it) << '\n';
+      break;
     }
   }
   for (const char* kind : {"ranks", "matchscores", "history"}) {

@@ -13,6 +13,7 @@
 #include "store/data_files.h"
 #include "store/event_list_screen.h"
 #include "store/lifecycle.h"
+#include "store/undo.h"
 
 namespace swiss::cli {
 namespace {
@@ -80,6 +81,10 @@ int DeleteSlot(CliContext& ctx, int slot) {
   return screen.RowOfSlot(slot) < 0 ? kExitOk : kExitRefused;
 }
 
+int Undo(CliContext& ctx, int slot) {
+  return UndoLastChange(ctx.ws, slot) ? kExitOk : kExitRefused;
+}
+
 int CombineSlots(CliContext& ctx, const std::vector<int>& slots, int kind) {
   EventListScreen screen(ctx.ws);
   if (!SelectSlots(ctx, screen, slots)) return kExitRefused;
@@ -114,6 +119,13 @@ void Register(CLI::App& root, Action& chosen) {
   auto* del = event->add_subcommand("delete", "Delete Event: free the slot (asks to confirm)");
   del->add_option("SLOT", slot, "Event slot")->required()->check(CLI::Range(1, kMaxSlots));
   del->callback([&chosen] { chosen = [](CliContext& ctx) { return DeleteSlot(ctx, slot); }; });
+
+  auto* undo = event->add_subcommand(
+      "undo",
+      "Undo Last Change: put the event back as it was before its latest redraw, delete, "
+      "merge, combine or clearing of scores");
+  undo->add_option("SLOT", slot, "Event slot")->required()->check(CLI::Range(1, kMaxSlots));
+  undo->callback([&chosen] { chosen = [](CliContext& ctx) { return Undo(ctx, slot); }; });
 
   struct Combiner {
     const char* name;

@@ -140,8 +140,10 @@ const std::map<std::string, What>& Whats() {
   static const std::map<std::string, What> whats{
       {"scores", {true, Scores}},
       {"results", {true, Results}},
-      {"assigns", {false, [](Workspace& ws, const GridArgs& a) { return Assignments(ws, a, false); }}},
-      {"sitters", {false, [](Workspace& ws, const GridArgs& a) { return Assignments(ws, a, true); }}},
+      {"assigns",
+       {false, [](Workspace& ws, const GridArgs& a) { return Assignments(ws, a, false); }}},
+      {"sitters",
+       {false, [](Workspace& ws, const GridArgs& a) { return Assignments(ws, a, true); }}},
       {"lineups", {false, Lineups}},
       {"names", {false, PlayerNames}},
       {"events", {false, Events}},

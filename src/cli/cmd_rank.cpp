@@ -12,6 +12,7 @@
 #include "cli/cli_app.h"
 #include "reports/ranking.h"
 #include "reports/ranking_tables.h"
+#include "reports/report_text.h"
 #include "reports/totals.h"
 #include "scoring/rounding.h"
 #include "store/lifecycle.h"
@@ -81,11 +82,16 @@ int Rank(CliContext& ctx, const RankArgs& args) {
     ctx.err << "rank: --round must be 1.." << static_cast<int>(control.RoundCount) << '\n';
     return kExitUsage;
   }
+  if (round > control.LastAssignedRound) {
+    ws.ui.Message(RoundNotAssignedText(round, control.LastAssignedRound));
+    return kExitRefused;
+  }
 
   size_t shown = ctx.ui.messages().size();
   const RankingTables& rt = ws.Module<RankingTables>();
   bool ok;
   if (args.butler) {
+    PrepareReportTables(ws);  // the seating the cross-IMPs are counted from
     ButlerMode butler(ws);
     ok = GetTotals(ws, 1, round, args.exclude_adjustments, true);
     int entries = control.TeamCount * kMaxPlayers;

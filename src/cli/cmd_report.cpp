@@ -36,6 +36,7 @@ struct ReportArgs {
   bool scroll = false;
   std::vector<std::string> with;
   std::string note;
+  bool note_given = false;
   std::string category;
 };
 
@@ -145,7 +146,8 @@ int Report(CliContext& ctx, const ReportArgs& args) {
   run.low_board = args.low_board;
   run.high_board = args.high_board;
   run.hand_on = false;
-  run.ranks.note = args.note.empty() ? ev.RanksNote.Get() : args.note;
+  // --note "" clears the stored note; without --note it stays.
+  if (args.note_given) run.ranks.note = args.note;
   run.ranks.filter = args.category;
   for (const auto& w : args.with) {
     if (auto it = RankFlags().find(w); it != RankFlags().end()) {
@@ -202,7 +204,8 @@ void Register(CLI::App& root, Action& chosen) {
           [](std::string& s) {
             return s.size() > 54 ? std::string("at most 54 characters") : std::string();
           },
-          "TEXT"));
+          "TEXT"))
+      ->each([](const std::string&) { args.note_given = true; });
   cmd->add_option("--category", args.category, "List only teams of these categories");
   cmd->callback([&chosen] { chosen = [](CliContext& ctx) { return Report(ctx, args); }; });
 }

@@ -6,6 +6,7 @@
 
 #include "app/error.h"
 #include "entry/table_boards.h"
+#include "scorer/scorer_database.h"
 
 namespace swiss {
 namespace {
@@ -21,6 +22,7 @@ int BMShowScores(Workspace& ws, std::vector<MissingRow>& list, int round_choice,
   try {
     EventRecord& control = ws.Current();
     bool australian = IsTrue(control.Australian);
+    bool multi = australian && IsTrue(control.AustralianMulti);
     int count = std::min<int>(control.SectionSlotCount, kMaxComponents);
     for (int j = 1; j <= count; ++j) {
       if (section_pair != 0 && j != 2 * section_pair - 1 && j != 2 * section_pair) continue;
@@ -30,16 +32,31 @@ int BMShowScores(Workspace& ws, std::vector<MissingRow>& list, int round_choice,
       const BoardsRecord& boards = ws.image.Boards(slot);
       const ContractsRecord& contracts = ws.image.Contracts(slot);
       std::string name = sec.SectionName.Get();
+      const std::vector<int>& pair_of_team =
+          multi ? BMSetAustLinks(ws, sec.PartNumber).PairOfTeam : std::vector<int>();
+      // A team shows as its scorer pair number with the team number after it.
+      auto team_text = [&](int team) {
+        if (!multi || team < 1 || team > kMaxTeams) return std::to_string(team);
+        return std::to_string(pair_of_team[team]) + "  (" + std::to_string(team) + ")";
+      };
       for (int r = 1; r <= std::min<int>(control.RoundCount, kMaxRounds); ++r) {
         if (round_choice != 0 && r != round_choice) continue;
         if (r < sec.FirstRound || r > sec.LastRound) continue;
         for (int t = 1; t <= std::min<int>(sec.TeamSlots, kMaxTables); ++t) {
           TableBoards tb = BoardsOfTable(control, sec, t, r);
           if (!tb.HasMatch()) continue;
-          // Australian events name a table by its North-South team; a triple table keeps its
-          // number, as the scorer database does.
+          // Australian events name a table by its North-South team (its pair number in a
+          // multi-section event); a triple table by the number the scorer database gives it.
           int label = t;
-          if (australian && tb.triple == TripleTable::kNone) label = sec.Assigns(t, r, 1);
+          if (australian) {
+            const int pos = TriplePosition(sec, t, r);
+            const int home = sec.Assigns(t, r, 1);
+            if (pos > 0) {
+              label = AustralianTripleTable(control.TeamCount, j, t, t - pos + 1);
+            } else {
+              label = multi && home >= 1 && home <= kMaxTeams ? pair_of_team[home] : home;
+            }
+          }
           const char* triple = tb.triple == TripleTable::kLong    ? "Long"
                                : tb.triple == TripleTable::kShort ? "Short"
                                                                   : "";
@@ -49,8 +66,8 @@ int BMShowScores(Workspace& ws, std::vector<MissingRow>& list, int round_choice,
             const BoardCell& cell = boards.Cell(b, t);
             if (cell.NSTeam <= 0 || cell.EWTeam <= 0) continue;
             if (!all_boards && contracts.Cell(b, t).Score != kUnscored) continue;
-            list.push_back({name + " - " + Right2(label), Right2(r), std::to_string(cell.NSTeam),
-                            std::to_string(cell.EWTeam), Right2(tb.Played(k)), triple});
+            list.push_back({name + " - " + Right2(label), Right2(r), team_text(cell.NSTeam),
+                            team_text(cell.EWTeam), Right2(tb.Played(k)), triple});
             ++n;
           }
         }

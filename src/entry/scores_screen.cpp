@@ -20,6 +20,7 @@
 #include "scoring/score_tables.h"
 #include "scoring/table_score.h"
 #include "store/lifecycle.h"
+#include "store/undo.h"
 
 namespace swiss {
 namespace {
@@ -641,6 +642,8 @@ void ScoresScreen::cmdClear_Click() {
     }
     int s = slot(), t = table(), rd = round();
     if (s == 0 || t < 1 || rd < 1) return;
+    SaveUndoSnapshot(ws_, ws_.CurrentEvent,
+                     "Clear Scores of Table " + std::to_string(t) + " Round " + std::to_string(rd));
     TableBoards tb = BoardsOfTable(Control(), Section(), t, rd);
     for (int k = 0; tb.HasMatch() && k < tb.count; ++k) {
       int b = tb.Stored(k);

@@ -6,12 +6,16 @@
 #include "app/error.h"
 #include "app/handler_error.h"
 #include "app/scripted_ui.h"
+#include "app/text.h"
+#include "movement/redraw_loss.h"
 #include "movement/round_status.h"
 #include "movement/section_layout.h"
 #include "movement/team_lists.h"
 #include "output/flex_viewer.h"
 #include "reports/assigns_report.h"
+#include "reports/report_run.h"
 #include "store/lifecycle.h"
+#include "store/undo.h"
 
 namespace swiss {
 namespace {
@@ -162,6 +166,15 @@ void AssignmentsScreen::SetAssignDetails() {
 void AssignmentsScreen::Draw(int round) {
   last_draw_ok_ = false;
   Remember();
+  // A redraw that wipes results or later rounds says so, and keeps the event for "Undo".
+  const std::string loss = RedrawLoss(ws_, round);
+  if (!loss.empty()) {
+    if (ws_.ui.YesNo(loss + ": redrawing clears them. Continue?", DefaultButton::kSecond) !=
+        kAnswerYes) {
+      return;
+    }
+    SaveUndoSnapshot(ws_, ws_.CurrentEvent, "Redraw of Round " + std::to_string(round));
+  }
   last_draw_ok_ = DrawRound(ws_, ranking_, round, Options());
   if (!last_draw_ok_) return;
   cboInRound = round;
@@ -355,7 +368,51 @@ void AssignmentsScreen::cmdShowRanks_Click() {
     ws_.ui.Message("Pls set Round number");
     return;
   }
-  ws_.ui.Message("Show Ranks at Selected Round is not available yet");
+  ReportRun run;
+  run.kind = ReportKind::kRanks;
+  run.round = cboInRound;
+  FixedLinesPerPage lines;
+  ProduceReport(ws_, run, lines);
+}
+
+namespace {
+
+std::string* AssignCell(std::vector<AssignRow>& rows, int row, int column) {
+  if (row < 0 || row >= static_cast<int>(rows.size())) return nullptr;
+  AssignRow& r = rows[static_cast<size_t>(row)];
+  return column == 1 ? &r.ns : column == 2 ? &r.ew : nullptr;
+}
+
+}  // namespace
+
+void AssignmentsScreen::msgAssigns_Delete(int row, int column) {
+  if (std::string* cell = AssignCell(msgAssigns, row, column)) cell->clear();
+}
+
+std::string AssignmentsScreen::mnuCopy_Click(int row, int column) const {
+  if (row < 0 || row >= static_cast<int>(msgAssigns.size())) return {};
+  const AssignRow& r = msgAssigns[static_cast<size_t>(row)];
+  return column == 1 ? r.ns : column == 2 ? r.ew : std::string();
+}
+
+std::string AssignmentsScreen::mnuCut_Click(int row, int column) {
+  std::string text = mnuCopy_Click(row, column);
+  msgAssigns_Delete(row, column);
+  return text;
+}
+
+void AssignmentsScreen::mnuPaste_Click(int row, int column, const std::string& text) {
+  std::string clip = text;
+  std::replace(clip.begin(), clip.end(), '\r', '\n');
+  int r = row;
+  for (const std::string& line : Split(clip, '\n')) {
+    if (line.empty()) continue;
+    int c = column;
+    for (const std::string& value : Split(line, '\t')) {
+      if (std::string* cell = AssignCell(msgAssigns, r, c++)) *cell = Trim(value);
+    }
+    ++r;
+  }
 }
 
 void AssignmentsScreen::cmdPrintGrid_Click() {

@@ -82,7 +82,15 @@ class AssignmentsScreen {
   void optShortTriple_Click();
   void cmdShowAssigns_Click();
   void cmdShowAllAssigns_Click();
+  // The ranking report of the selected round, in the viewer (as the report screen shows it).
   void cmdShowRanks_Click();
+  // Grid editing of msgAssigns (column 1 NS, 2 EW; the label column is read only): Delete clears
+  // the cell; Copy gives its text, Cut also clears it; Paste fills from the cell, tabs moving
+  // right to EW and line ends down to the next tables.
+  void msgAssigns_Delete(int row, int column);
+  std::string mnuCopy_Click(int row, int column) const;
+  std::string mnuCut_Click(int row, int column);
+  void mnuPaste_Click(int row, int column, const std::string& text);
   void cmdPrintGrid_Click();
   void cmdPrintSitters_Click();
   // Saves "ZigZag" and "Danish" and the event; the caller then returns to the event menu.

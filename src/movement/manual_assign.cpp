@@ -105,7 +105,10 @@ bool SetManualAssignments(Workspace& ws, RankingSource& ranking, int round,
                       " entry invalid");
         return false;
       }
-      if (value > 2 * control.TeamSlots) {
+      // A team is a whole number within the event's team slots (an Australian event numbers
+      // its teams over twice its slots).
+      const int last_team = (IsTrue(control.Australian) ? 2 : 1) * control.TeamSlots;
+      if (value > last_team || value != std::floor(value)) {
         ws.ui.Message("Invalid Team " + fmt::format("{}", value));
         return false;
       }

@@ -1,5 +1,6 @@
 #include "movement/round_status.h"
 
+#include "movement/redraw_loss.h"
 #include "movement/section_layout.h"
 
 namespace swiss {
@@ -69,6 +70,36 @@ RoundCompletion RoundComplete(Workspace& ws, int round) {
   });
   result.complete = result.outstanding == 0;
   return result;
+}
+
+std::string RedrawLoss(Workspace& ws, int round) {
+  if (round < 1 || round > kMaxRounds) return {};
+  const EventRecord& control = ws.Current();
+  const bool board_scores = control.ResultsMode == 0;
+  int results = 0;
+  ForRecords(ws, round, [&](int slot, const EventRecord& ev, bool primary) {
+    if (board_scores) {
+      results += CountBoards(ws, slot, ev, round, true);
+    } else if (primary) {
+      for (int t = 1; t <= std::min<int>(ev.TeamSlots, kMaxTables); ++t) {
+        if (ev.MatchScoreX100(t, round) != kNoMatchScore) ++results;
+      }
+    }
+  });
+  std::string text;
+  if (results > 0) {
+    text = "Round " + std::to_string(round) + " has " + std::to_string(results) +
+           (board_scores ? " scored boards" : " match results");
+  }
+  const int last = control.LastAssignedRound;
+  if (last > round) {
+    std::string later = last == round + 1 ? "round " + std::to_string(last) + " is drawn"
+                                          : "rounds " + std::to_string(round + 1) + "-" +
+                                                std::to_string(last) + " are drawn";
+    if (text.empty()) later[0] = 'R';
+    text += (text.empty() ? "" : " and ") + later;
+  }
+  return text;
 }
 
 bool RoundStarted(Workspace& ws, int round) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/error.h"
+#include "app/text.h"
 #include "movement/round_status.h"
 #include "store/lifecycle.h"
 
@@ -70,13 +71,17 @@ std::vector<int> RankedList(Workspace& ws, RankingSource& ranking, const EventLa
   return list;
 }
 
-// Step 9: the primary section (index into `primaries`) of every team of the draw.
+// Step 9: the primary section (index into `primaries`) of every team of the draw. A team put in
+// two different sections is marked kInTwoSections.
+constexpr int kInTwoSections = -2;
+
 std::vector<int> SectionOfTeams(Workspace& ws, const std::vector<SectionRecord>& primaries,
                                 const std::vector<int>& draw_list, int round,
                                 const DrawOptions& options) {
   std::vector<int> section(kMaxTeams + 1, -1);
   auto put = [&](int team, int m) {
-    if (team >= 1 && team <= kMaxTeams) section[team] = m;
+    if (team < 1 || team > kMaxTeams) return;
+    section[team] = section[team] == -1 || section[team] == m ? m : kInTwoSections;
   };
   if (round == 1 || options.start_section) {
     int start = 1;
@@ -88,7 +93,8 @@ std::vector<int> SectionOfTeams(Workspace& ws, const std::vector<SectionRecord>&
   } else if (options.within_section) {
     for (int m = 0; m < static_cast<int>(primaries.size()); ++m) {
       const EventRecord& ev = ws.image.Event(primaries[m].slot);
-      for (int t = 1; t <= std::min<int>(ev.TeamSlots - 1, kMaxTables); ++t) {
+      // The spare table counts: a sitter may have played there.
+      for (int t = 1; t <= std::min<int>(ev.TeamSlots, kMaxTables); ++t) {
         put(ev.Assigns(t, round - 1, 1), m);
         put(ev.Assigns(t, round - 1, 2), m);
       }
@@ -107,6 +113,23 @@ std::vector<int> SectionOfTeams(Workspace& ws, const std::vector<SectionRecord>&
     }
   }
   return section;
+}
+
+// Every team of the draw must be drawn in exactly one section; otherwise a team would silently
+// sit the round out (or play twice). Shows which teams and returns false.
+bool EverySectionKnown(Workspace& ws, const std::vector<int>& draw_list,
+                       const std::vector<int>& section_of, int round) {
+  std::string nowhere, twice;
+  for (int team : draw_list) {
+    if (section_of[team] == -1) nowhere += " " + std::to_string(team);
+    if (section_of[team] == kInTwoSections) twice += " " + std::to_string(team);
+  }
+  if (nowhere.empty() && twice.empty()) return true;
+  std::string text = "Unable to do the Round " + std::to_string(round) + " Draw.";
+  if (!nowhere.empty()) text += std::string(kCrLf) + "Teams in no Section:" + nowhere;
+  if (!twice.empty()) text += std::string(kCrLf) + "Teams in two Sections:" + twice;
+  ws.ui.Message(text);
+  return false;
 }
 
 // Step 11 for one section record: clears the round's old draw and places the slot table.
@@ -273,6 +296,7 @@ bool DrawRound(Workspace& ws, RankingSource& ranking, int round, const DrawOptio
     if (rec.primary) primaries.push_back(rec);
   }
   const std::vector<int> section_of = SectionOfTeams(ws, primaries, draw_list, round, options);
+  if (!EverySectionKnown(ws, draw_list, section_of, round)) return false;
 
   // 10-11: pair and place, section by section.
   const bool new_session = NewSession(ws, round);

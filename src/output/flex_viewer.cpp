@@ -202,13 +202,9 @@ void FlexScreen::Export(const char* procedure, int kind, const std::string& exte
 }
 
 void FlexScreen::cmdCSV_Click() { Export("cmdCSV_Click", kFlexCsv, ".csv", &Ui::OpenInEditor); }
-void FlexScreen::cmdText_Click() {
-  Export("cmdText_Click", kFlexText, ".txt", &Ui::OpenInEditor);
-}
+void FlexScreen::cmdText_Click() { Export("cmdText_Click", kFlexText, ".txt", &Ui::OpenInEditor); }
 void FlexScreen::cmdHTM_Click() { Export("cmdHTM_Click", kFlexHtml, ".htm", &Ui::OpenInBrowser); }
-void FlexScreen::cmdHTMW_Click() {
-  Export("cmdHTMW_Click", kFlexText, ".txt", &Ui::OpenInBrowser);
-}
+void FlexScreen::cmdHTMW_Click() { Export("cmdHTMW_Click", kFlexText, ".txt", &Ui::OpenInBrowser); }
 void FlexScreen::cmdExcel_Click() {
   Export("cmdExcel_Click", kFlexExcel, ".xls", &Ui::OpenInBrowser);
 }

@@ -30,9 +30,8 @@ std::string Utf8(char32_t c) {
 }
 
 int CharCount(const std::string& s) {
-  return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<int>(std::count_if(
+      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool Printable(char32_t key) {
@@ -135,8 +134,8 @@ std::optional<CellRange> FlexClipPaste(EditableCells& cells, int row, int col,
   if (text.empty()) return std::nullopt;
   std::vector<std::string> lines = Split(text, '\r');
   const int width = static_cast<int>(Split(lines.front(), '\t').size());
-  CellRange block = Clamped(cells, {row, col, row + static_cast<int>(lines.size()) - 1,
-                                    col + width - 1});
+  CellRange block =
+      Clamped(cells, {row, col, row + static_cast<int>(lines.size()) - 1, col + width - 1});
   if (block.top > block.bottom || block.left > block.right) return std::nullopt;
   for (int r = block.top; r <= block.bottom; ++r) {
     std::vector<std::string> pieces = Split(lines[r - row], '\t');

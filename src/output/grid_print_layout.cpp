@@ -17,8 +17,8 @@ std::vector<std::vector<int>> Runs(const std::vector<double>& sizes, int from, d
   std::vector<int> run;
   double used = repeat;
   for (int i = from; i < static_cast<int>(sizes.size()); ++i) {
-    bool full = !run.empty() && (used + sizes[i] > room || (limit > 0 &&
-                                                             static_cast<int>(run.size()) >= limit));
+    bool full = !run.empty() &&
+                (used + sizes[i] > room || (limit > 0 && static_cast<int>(run.size()) >= limit));
     if (full) {
       runs.push_back(run);
       run.clear();
@@ -49,10 +49,10 @@ GridPageLayout LayGridPages(const GridPrintMeasures& m) {
 
   int repeat_rows = std::clamp(m.repeat_rows, 0, static_cast<int>(m.row_heights.size()));
   int repeat_cols = std::clamp(m.repeat_cols, 0, static_cast<int>(m.col_widths.size()));
-  double max_row = m.row_heights.empty() ? 0 : *std::max_element(m.row_heights.begin(),
-                                                                  m.row_heights.end());
-  double max_col = m.col_widths.empty() ? 0 : *std::max_element(m.col_widths.begin(),
-                                                                 m.col_widths.end());
+  double max_row =
+      m.row_heights.empty() ? 0 : *std::max_element(m.row_heights.begin(), m.row_heights.end());
+  double max_col =
+      m.col_widths.empty() ? 0 : *std::max_element(m.col_widths.begin(), m.col_widths.end());
   if (repeat_rows > 0 && Sum(m.row_heights, repeat_rows) + max_row > m.page_height) {
     repeat_rows = 0;
     out.rows_not_repeated = true;
@@ -62,8 +62,8 @@ GridPageLayout LayGridPages(const GridPrintMeasures& m) {
     out.cols_not_repeated = true;
   }
   // The repeated rows start the first band as themselves.
-  auto bands = Runs(m.row_heights, repeat_rows, Sum(m.row_heights, repeat_rows), m.page_height,
-                    m.row_limit);
+  auto bands =
+      Runs(m.row_heights, repeat_rows, Sum(m.row_heights, repeat_rows), m.page_height, m.row_limit);
   auto sections = Runs(m.col_widths, repeat_cols, Sum(m.col_widths, repeat_cols), m.page_width, 0);
   out.pages_across = static_cast<int>(sections.size());
   out.pages_down = static_cast<int>(bands.size());

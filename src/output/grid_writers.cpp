@@ -8,6 +8,7 @@
 
 #include "app/error.h"
 #include "app/text.h"
+#include "output/html_escape.h"
 
 namespace swiss {
 namespace {
@@ -17,27 +18,6 @@ int DisplayLength(std::string_view s) {
   int n = 0;
   for (unsigned char c : s) n += (c & 0xC0) != 0x80;
   return n;
-}
-
-std::string EscapeHtml(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 // A cell holding a comma, a quote or a line break is quoted (quotes doubled) so that it stays one

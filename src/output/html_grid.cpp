@@ -44,8 +44,8 @@ std::string Attribute(const std::string& tag, const std::string& name) {
 
 std::string DecodeEntities(const std::string& s) {
   static const std::pair<const char*, const char*> kNamed[] = {
-      {"&nbsp;", " "}, {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
-      {"&#39;", "'"},  {"&apos;", "'"}};
+      {"&nbsp;", " "},  {"&amp;", "&"}, {"&lt;", "<"},  {"&gt;", ">"},
+      {"&quot;", "\""}, {"&#39;", "'"}, {"&apos;", "'"}};
   std::string out;
   for (size_t i = 0; i < s.size();) {
     bool matched = false;
@@ -66,7 +66,8 @@ std::string DecodeEntities(const std::string& s) {
 
 std::string Clean(const std::string& raw) {
   std::string text = DecodeEntities(raw);
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   return Trim(text);
 }
 
@@ -128,9 +129,9 @@ Grid HtmlTablesToGrid(const std::string& page, const std::string& title) {
       cell->text += ' ';
     }
   }
-  rows.erase(std::remove_if(rows.begin(), rows.end(),
-                            [](const ParsedRow& r) { return r.cells.empty(); }),
-             rows.end());
+  rows.erase(
+      std::remove_if(rows.begin(), rows.end(), [](const ParsedRow& r) { return r.cells.empty(); }),
+      rows.end());
   int columns = 1;
   for (const ParsedRow& r : rows) {
     int width = 0;

@@ -180,7 +180,8 @@ class SlipWriter {
       vps += "  " + Right(Whole(mt_.RoundVPs(k, team)), 2);
     }
     s.lines.push_back(rounds + "  ADJ");
-    s.lines.push_back(vps + Right(Figure(rt_.TeamAdjust(team)), 5));
+    // A wide adjustment ("-12.5") must not run into the last round's score.
+    s.lines.push_back(vps + " " + Right(Figure(rt_.TeamAdjust(team)), 4));
 
     std::string line = "Match " + std::to_string(plan.round);
     if (!aus && !plan.matches.empty()) {

@@ -111,23 +111,29 @@ std::vector<ChartLine> ChartLines(Workspace& ws, int r) {
 void PrintCollectChart(Workspace& ws, ReportWriter& out, int r, bool line_print) {
   std::vector<ChartLine> lines = ChartLines(ws, r);
   if (lines.empty()) return;
+  // The last round of the event has no next round to assign.
+  const int rounds = ws.Current().RoundCount;
+  const bool has_next = r + 1 <= rounds && r + 1 <= kMaxRounds;
+  const size_t columns = has_next ? kChartTitles.size() : 7;
   ReportStyle style = GetReportStyle(ws);
   OpenHTMLTable(ws, out, false);
   out.RowStart(style.table_colour);
   if (out.html()) {
     out.Write("<TH COLSPAN=8>Round " + std::to_string(r) + " Match Results</TH>");
-    out.Write("<TH COLSPAN=5>Round " + std::to_string(r + 1) + " Assigns</TH>");
-  } else {
+    if (has_next) out.Write("<TH COLSPAN=5>Round " + std::to_string(r + 1) + " Assigns</TH>");
+  } else if (has_next) {
     out.Cell(Left("Round " + std::to_string(r) + " Match Results", 52));
     out.Cell("Round " + std::to_string(r + 1) + " Assigns");
+  } else {
+    out.Cell("Round " + std::to_string(r) + " Match Results");
   }
   out.RowEnd();
   out.RowStart(style.table_colour);
-  for (const char* t : kChartTitles) out.TitleCell(t);
+  for (size_t c = 0; c < columns; ++c) out.TitleCell(kChartTitles[c]);
   out.RowEnd();
   for (size_t i = 0; i < lines.size(); ++i) {
     out.RowStart(style.row_colour);
-    for (size_t c = 0; c < lines[i].cells.size(); ++c) {
+    for (size_t c = 0; c < lines[i].cells.size() && c < columns; ++c) {
       // The separator column is blank; a line with no table of round r is blank up to it.
       out.Cell(c == 7 ? std::string("    ") : Right(lines[i].cells[c], kChartWidths[c]));
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <vector>
 
 #include "app/error.h"
@@ -104,6 +105,9 @@ void PrintHistoryRank(Workspace& ws, ReportWriter& out) {
   RankingTables& rt = ws.Module<RankingTables>();
   GetTotals(ws, 1, LastRound(ws), false, true);
   GetRanks(ws, 1, TeamCount(ws));
+  auto numbers = std::make_unique<PlayerNumbers>();
+  auto ranks = std::make_unique<PlayerRanks>();
+  SetArrayNBO(ws, 1, TeamCount(ws), *numbers, *ranks);
   ReportStyle style = GetReportStyle(ws);
   SectionTitle(ws, out, "RANK HISTORY");
   out.RowStart(style.table_colour);
@@ -130,7 +134,7 @@ void PrintHistoryRank(Workspace& ws, ReportWriter& out) {
       out.RowStart(style.row_colour);
       out.Cell("");
       out.CellLeft(Blanks(6) + Left(name, 26));
-      out.CellLeft("  " + Left(ReportPlayerNumber(ws, k, p), 8));
+      out.CellLeft("  " + Left(Trim((*numbers)(p, k)), 8));
       out.RowEnd();
     }
   }

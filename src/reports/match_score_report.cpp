@@ -206,7 +206,7 @@ std::string NsScoreText(int score) {
   if (score == 0) return "Pass";
   if (score == kUnscored) return "--";
   if (score >= 10000) {
-    return std::to_string(score / 100 % 100) + "/" + std::to_string(score % 100);
+    return fmt::format("{:02}/{:02}", score / 100 % 100, score % 100);
   }
   if (score >= 8001 && score <= 8005) return "Art";
   return std::to_string(score);
@@ -216,7 +216,7 @@ std::string EwScoreText(int score) {
   if (score == 0) return "Pass";
   if (score == kUnscored) return "--";
   if (score >= 10000) {
-    return std::to_string(score % 100) + "/" + std::to_string(score / 100 % 100);
+    return fmt::format("{:02}/{:02}", score % 100, score / 100 % 100);
   }
   if (score >= 8001 && score <= 8005) return "Art";
   if (score >= 7601 && score <= 9999) return "";

@@ -1,11 +1,16 @@
 #include "reports/rank_report.h"
 
+#include <cctype>
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/error.h"
+#include "app/event_codes.h"
 #include "app/text.h"
+#include "masterpoints/masterpoints.h"
 #include "movement/round_status.h"
 #include "reports/ranking.h"
 #include "reports/ranking_tables.h"
@@ -14,8 +19,11 @@
 #include "reports/report_text.h"
 #include "reports/team_round_info.h"
 #include "reports/totals.h"
+#include "reports/travellers_report.h"
 #include "scoring/match_tables.h"
 #include "scoring/vp_scales.h"
+#include "setup/prizes.h"
+#include "setup/team_props.h"
 #include "store/lifecycle.h"
 
 namespace swiss {
@@ -31,6 +39,54 @@ struct Column {
   bool left = false;
   std::function<std::string(int team)> cell;
 };
+
+// "Red" replaces "GPs" for the Australian red-point grades.
+bool RedPoints(Workspace& ws) {
+  const EventRecord& ev = ws.Current();
+  if (Trim(ev.Country.Get()) != "Australia") return false;
+  std::string code = Trim(ev.EventCodeText.Get());
+  if (code == "FFFF") {
+    const EventCodeList* list = EventCodesForCountry(ws.Module<EventCodeTables>(), "Australia");
+    code = list != nullptr && ev.EventCode < list->codes.size() ? list->codes[ev.EventCode] : "";
+  }
+  return code == "B4" || code == "B5";
+}
+
+// The green and local (or blue) point columns: totals, and with per-strat detail the A..D
+// awards (B, C and D only where some team has one).
+void AddMasterpointColumns(Workspace& ws, std::vector<Column>& cols, const MasterpointColumns& has,
+                           bool per_strat) {
+  MasterpointTables& mp = ws.Module<MasterpointTables>();
+  const bool blue = IsTrue(ws.Current().BluePointed);
+  auto green = [](const TeamArray<float>& t) {
+    return [&t](int k) { return t(k) == 0 ? Blanks(6) : " " + Right(TwoDecimals(t(k)), 5); };
+  };
+  auto local = [blue](const TeamArray<int>& t) {
+    return [&t, blue](int k) {
+      if (t(k) == 0) return Blanks(5);
+      return " " + Right(blue ? TwoDecimals(t(k) / 100.0) : std::to_string(t(k)), 4);
+    };
+  };
+  const std::array<bool, kStrats> green_strat{true, has.green_b, has.green_c, has.green_d};
+  const std::array<bool, kStrats> local_strat{true, has.local_b, has.local_c, has.local_d};
+  const std::string gp = RedPoints(ws) ? "Red" : "GP", lp = blue ? "BP" : "LP";
+  if (has.green) {
+    cols.push_back({"   " + gp + (gp == "GP" ? "s" : ""), false, green(mp.GreenPoints)});
+    for (int st = 0; per_strat && st < kStrats; ++st) {
+      if (!green_strat[static_cast<size_t>(st)]) continue;
+      cols.push_back({"   GP" + std::string(1, static_cast<char>('A' + st)), false,
+                      green(mp.GreenOf(st))});
+    }
+  }
+  if (has.local) {
+    cols.push_back({"  " + lp + "s", false, local(mp.LocalPoints)});
+    for (int st = 0; per_strat && st < kStrats; ++st) {
+      if (!local_strat[static_cast<size_t>(st)]) continue;
+      cols.push_back({"  " + lp + std::string(1, static_cast<char>('A' + st)), false,
+                      local(mp.LocalOf(st))});
+    }
+  }
+}
 
 bool ContinuousVPs(const EventRecord& ev) {
   return ev.VPScale == 6 && ev.ScoringMethod == kScoringImpsToVPs;
@@ -110,6 +166,42 @@ std::vector<bool> SectionTeams(Workspace& ws, int position, int r) {
   return in;
 }
 
+// A team's place within strat B, C or D: its place among the listed teams of that strat or a
+// lower one, in ranking order, teams with equal totals sharing the place. A strat is left out
+// when no more than two teams play in it.
+struct StratPlaces {
+  char letter = 'B';
+  std::vector<int> place;  // by team number, 0 = not in the strat
+};
+
+std::vector<StratPlaces> PlacesWithinStrats(Workspace& ws, const std::vector<bool>& listed) {
+  RankingTables& rt = ws.Module<RankingTables>();
+  const int teams = static_cast<int>(listed.size()) - 1;
+  auto level = [&](int k) {
+    std::string s = ToUpper(ReportStratLevel(ws, k));
+    char c = s.empty() ? 'A' : s[0];
+    return c < 'A' || c > 'D' ? 'D' : c;  // any other letter counts as D
+  };
+  std::vector<StratPlaces> all;
+  for (char strat : {'B', 'C', 'D'}) {
+    StratPlaces sp{strat, std::vector<int>(listed.size(), 0)};
+    int position = 0, group_place = 0;
+    float group_total = 0;
+    for (int j = 1; j <= teams; ++j) {
+      int k = rt.RankOrder(j);
+      if (k < 1 || k > teams || !listed[static_cast<size_t>(k)] || level(k) < strat) continue;
+      float total = static_cast<float>(static_cast<double>(rt.TeamScore(k)) + rt.TeamCarry(k));
+      ++position;
+      if (position == 1 || total != group_total) group_place = position;
+      group_total = total;
+      sp.place[static_cast<size_t>(k)] = group_place;
+    }
+    if (position <= 2) break;
+    all.push_back(std::move(sp));
+  }
+  return all;
+}
+
 void PrintDirectorLine(Workspace& ws, ReportWriter& out) {
   const EventRecord& ev = ws.Current();
   std::string line;
@@ -171,6 +263,17 @@ void PrintRanks(Workspace& ws, ReportWriter& out, const RankRequest& rq, int at)
   }
   const bool show_adjust = !o.exclude_adjusts && some_adjust;
   GetRanks(ws, 1, teams);
+  std::vector<std::string> prizes;
+  if (o.prizes) {
+    SetArrayCategory(ws);
+    prizes = SetPrizes(ws, teams);
+  }
+  auto numbers = std::make_unique<PlayerNumbers>();
+  if (o.nbo_numbers) {
+    auto ranks = std::make_unique<PlayerRanks>();
+    SetArrayNBO(ws, 1, teams, *numbers, *ranks);
+  }
+  const MasterpointColumns mp_cols = o.masterpoints ? SetMPs(ws, 1, teams) : MasterpointColumns{};
 
   // Title.
   RoundCompletion status = RoundComplete(ws, at);
@@ -205,6 +308,16 @@ void PrintRanks(Workspace& ws, ReportWriter& out, const RankRequest& rq, int at)
   if (stratified) {
     cols.push_back(
         {" St", false, [&](int k) { return " " + Left(ReportStratLevel(ws, k), 1) + " "; }});
+  }
+  std::vector<StratPlaces> strat_places;
+  if (stratified && o.strat_awards) {
+    strat_places = PlacesWithinStrats(ws, listed);
+    for (size_t i = 0; i < strat_places.size(); ++i) {
+      cols.push_back({std::string("  ") + strat_places[i].letter, false, [&, i](int k) {
+                        int place = strat_places[i].place[static_cast<size_t>(k)];
+                        return place > 0 ? Right(place, 3) : Blanks(3);
+                      }});
+    }
   }
   if (o.team_name_only) {
     cols.push_back({" Name   " + Blanks(21), true,
@@ -295,11 +408,24 @@ void PrintRanks(Workspace& ws, ReportWriter& out, const RankRequest& rq, int at)
     cols.push_back({" Win", false, [&](int k) { return " " + Right(rt.MatchWins(k), 3); }});
     cols.push_back({" Draw", false, [&](int k) { return " " + Right(rt.MatchDraws(k), 4); }});
   }
+  if (o.prizes) {
+    cols.push_back({" Prize", false, [&](int k) {
+                      const size_t index = static_cast<size_t>(k);
+                      const std::string code =
+                          index < prizes.size() ? prizes[index] : std::string();
+                      // A team without a prize keeps the column's width, so later columns align.
+                      if (code.empty()) return Blanks(6);
+                      if (std::isdigit(static_cast<unsigned char>(code[0])) != 0)
+                        return Blanks(4) + Right("Q" + code, 2);
+                      return Blanks(5) + Right(code, 1);
+                    }});
+  }
+  if (o.masterpoints) AddMasterpointColumns(ws, cols, mp_cols, stratified && o.strat_awards);
   if (o.nbo_numbers) {
     for (int p = 1; p <= 4; ++p) {
       cols.push_back({"  MemNo", false, [&, p, csv](int k) {
                         std::string sep = p == 1 ? " " : (csv || out.html() ? "" : "/");
-                        return sep + Right(ReportPlayerNumber(ws, k, p), 6);
+                        return sep + Right((*numbers)(p, k), 6);
                       }});
     }
   }
@@ -469,8 +595,9 @@ bool ReportRanks(Workspace& ws, const RankRequest& rq) {
       }
     }
     RankOptions options = rq.options;
-    if (Trim(options.note) != ev.RanksNote.Get() && !(options.note.empty())) {
-      ev.RanksNote = Trim(options.note);
+    // An emptied note clears the stored one.
+    if (options.note && Trim(*options.note) != ev.RanksNote.Get()) {
+      ev.RanksNote = Trim(*options.note);
       BackupEvent(ws, ws.CurrentEvent);
     }
     if (options.masterpoints && Trim(ev.MPScaleCode.Get()) == "No") {
@@ -500,6 +627,8 @@ bool ReportRanks(Workspace& ws, const RankRequest& rq) {
     if (at > kMaxRounds) at = kMaxRounds;
     if (at < 1) at = 1;
     GetTotals(ws, low, at, false, true);
+    // Strats not fixed by hand follow the players' own levels (names combined by GetTotals).
+    if (IsTrue(ev.Stratified) && ev.StratsFixed != -1) SetDefaultStrats(ws, false);
     if (session_comp != nullptr) GetRankVPs(ws, session_comp->FirstRound, session_comp->LastRound);
     if (options.next_assigns && at + 1 <= kMaxRounds) SetArrayTeam(ws, at + 1);
 
@@ -510,6 +639,15 @@ bool ReportRanks(Workspace& ws, const RankRequest& rq) {
       restricted = true;
     }
     PrintRanks(ws, out, body, at);
+    if (rq.ximp_pairs) {
+      // The players' cross-IMP ranking follows the teams' ranking, under the same headings.
+      ButlerMode butler(ws);
+      CrossImpLists lists(ws);
+      GetTotals(ws, low, at, false, true);
+      body.headings = false;
+      out.Line();
+      PrintRanks(ws, out, body, at);
+    }
     if (restricted) {
       RestoreFullSessionList(ws);
       restricted = false;

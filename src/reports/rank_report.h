@@ -3,6 +3,7 @@
 // of Club Print and of the default results page.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/workspace.h"
@@ -31,7 +32,8 @@ struct RankOptions {
   bool include_missing = false;
   bool omit_unfinished = false;
   std::string filter;  // "Category": teams whose category occurs in this text
-  std::string note;    // "Ranks Note"
+  // "Ranks Note": replaces the stored note (an empty text clears it); none leaves it.
+  std::optional<std::string> note;
 };
 
 struct RankRequest {
@@ -46,6 +48,7 @@ struct RankRequest {
   bool refresh = false;
   bool line_print = false;
   bool append = false;
+  bool ximp_pairs = false;  // the players' cross-IMP ranking follows the teams'
 };
 
 // Writes the ranking report; faults are shown ("... in procedure ReportRanks of Form

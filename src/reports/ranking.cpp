@@ -77,14 +77,21 @@ void PlaceGroups(RankingTables& rt, const std::vector<float>& value, int low, in
   }
 }
 
+// Rounds whose matches count for wins, draws and head-to-head: those up to the ranked round, so a
+// ranking after an earlier round reads as it stood then.
+int CountedRounds(Workspace& ws) {
+  int last = Bound(ws.Current().LastAssignedRound, kMaxRounds);
+  int ranked = ws.Module<ranking_detail::RankedRound>().round;
+  return ranked > 0 && ranked < last ? ranked : last;
+}
+
 // Of two teams sharing a place, the one that lost a match between them goes second.
 void HeadToHead(Workspace& ws, RankingTables& rt, int low, int high) {
-  const EventRecord& control = ws.Current();
   const MatchTables& m = ws.Module<MatchTables>();
   for (int p = low; p < high; ++p) {
     if (rt.PlaceSize(p) != 2) continue;
     int b = rt.RankOrder(p), c = rt.RankOrder(p + 1);
-    for (int k = 1, last = Bound(control.LastAssignedRound, kMaxRounds); k <= last; ++k) {
+    for (int k = 1, last = CountedRounds(ws); k <= last; ++k) {
       if (rt.Opponent(k, b) == c && m.RoundVPs(k, b) < m.RoundVPs(k, c)) {
         rt.RankOrder(p) = c;
         rt.RankOrder(p + 1) = b;
@@ -157,7 +164,7 @@ bool GetMatchWins(Workspace& ws) {
     float draw = DrawValue(control);
     rt.MatchWins.Clear();
     rt.MatchDraws.Clear();
-    int last = Bound(control.LastAssignedRound, kMaxRounds);
+    int last = CountedRounds(ws);
     for (int k = 1, teams = Bound(control.TeamSlots, kMaxTeams); k <= teams; ++k) {
       for (int r = 1; r <= last; ++r) {
         float score = m.RoundVPs(r, k);

@@ -10,6 +10,13 @@
 
 namespace swiss::ranking_detail {
 
+// The round the totals were last ranked at (GetRankVPs); wins, draws, head-to-head and the IMP
+// quotient look no further. 0: not ranked since the last GetTotals (the last assigned round
+// counts).
+struct RankedRound {
+  int round = 0;
+};
+
 // Runs `body`; a fault is shown with the procedure's name and gives false.
 template <class F>
 bool Trapped(Workspace& ws, const char* procedure, const char* module, F&& body,

@@ -14,6 +14,7 @@
 #include "reports/match_score_report.h"
 #include "reports/movement_report.h"
 #include "reports/ranking_tables.h"
+#include "reports/report_text.h"
 #include "reports/table_scores_report.h"
 #include "reports/travellers_report.h"
 #include "scoring/vp_scale_print.h"
@@ -139,6 +140,7 @@ RankRequest RanksRequest(const std::string& path, int format, const ReportRun& r
   rq.round = run.round;
   rq.options = run.ranks;
   rq.refresh = run.mode == RunMode::kScroll;
+  rq.ximp_pairs = run.ximp_pairs && run.kind == ReportKind::kRanks;
   return rq;
 }
 
@@ -264,9 +266,17 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
     ws.ui.Message("Please assign Round 1");
     return std::nullopt;
   }
+  if (run.round > ev.LastAssignedRound) {
+    ws.ui.Message(RoundNotAssignedText(run.round, ev.LastAssignedRound));
+    return std::nullopt;
+  }
+  // Names and seating may have changed since they were last built (the Butler figures and the
+  // pair names read the seating).
+  PrepareReportTables(ws);
   std::optional<ButlerMode> butler;
   std::optional<CrossImpLists> lists;
-  if (run.ximp_pairs && OneOf(run.kind, {ReportKind::kRanks, ReportKind::kTravellers})) {
+  // The ranks report runs the players' ranking itself, after the teams'.
+  if (run.ximp_pairs && run.kind == ReportKind::kTravellers) {
     butler.emplace(ws);
     lists.emplace(ws);
   }

@@ -6,6 +6,8 @@
 
 #include "app/text.h"
 #include "scoring/rounding.h"
+#include "setup/names.h"
+#include "setup/seating.h"
 
 namespace swiss {
 
@@ -84,14 +86,25 @@ std::string ReportTeamName(Workspace& ws, int team) {
 }
 
 std::string ReportPlayerName(Workspace& ws, int team, int player) {
+  // The display name (a membership number shows as the player's name), from the combined name
+  // tables when they cover the team.
+  const NamesTables& names = Names(ws);
+  if (team >= 1 && team <= names.EventTeamCount && player >= 1 && player <= kMaxPlayers) {
+    return names.EventPlayerName(player, team);
+  }
   TeamSlotRef r = FindTeamSlot(ws, team);
   if (r.component == 0 || r.slot > kMaxTeamSlots) return {};
-  return ws.image.Names(r.component).PlayerName(r.slot, player).Get();
+  return DecodeNumber(ws, ws.image.Names(r.component).PlayerName(r.slot, player).Get());
 }
 
-std::string ReportPlayerNumber(Workspace& ws, int team, int player) {
-  std::string entry = Trim(ReportPlayerName(ws, team, player));
-  return IsNumeric(entry) ? entry : std::string();
+std::string RoundNotAssignedText(int round, int last_assigned) {
+  return "Round " + std::to_string(round) + " has not been assigned - the last assigned round is " +
+         std::to_string(last_assigned);
+}
+
+void PrepareReportTables(Workspace& ws) {
+  CombineNames(ws);
+  SetAllPlayers(ws);
 }
 
 std::string ReportCategory(Workspace& ws, int team) {

@@ -31,9 +31,13 @@ struct TeamSlotRef {
 TeamSlotRef FindTeamSlot(Workspace& ws, int team);
 
 std::string ReportTeamName(Workspace& ws, int team);
+// The player's display name.
 std::string ReportPlayerName(Workspace& ws, int team, int player);
-// A player's membership number when the stored entry is one, else empty.
-std::string ReportPlayerNumber(Workspace& ws, int team, int player);
+// "Round 5 has not been assigned - the last assigned round is 3": a ranking or report asked for a
+// round beyond the draw.
+std::string RoundNotAssignedText(int round, int last_assigned);
+// Rebuilds what the reports read besides the totals: the combined name tables and the seating.
+void PrepareReportTables(Workspace& ws);
 std::string ReportCategory(Workspace& ws, int team);
 std::string ReportStratLevel(Workspace& ws, int team);
 

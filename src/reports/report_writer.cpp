@@ -6,6 +6,7 @@
 
 #include "app/error.h"
 #include "app/text.h"
+#include "output/html_escape.h"
 
 namespace swiss {
 
@@ -46,7 +47,8 @@ void ReportWriter::HtmlElement(std::string_view open, std::string_view text,
                                std::string_view close) {
   std::string t = Trim(text);
   Write(open);
-  Write(t.empty() ? std::string_view("&nbsp;") : std::string_view(t));
+  // Cell texts are data (names, titles, notes): never markup.
+  Write(t.empty() ? std::string("&nbsp;") : EscapeHtml(t));
   Write(close);
 }
 

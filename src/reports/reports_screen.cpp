@@ -91,6 +91,7 @@ void ReportsScreen::Form_Load() {
   try {
     EventRecord& ev = ws_.Current();
     caption = ws_.EventTitle;
+    PrepareReportTables(ws_);
     kind_enabled.fill(true);
     if (ev.ResultsMode != 0) {
       for (ReportKind k : {K::kTableScores, K::kCheckSlips, K::kTravellers}) {
@@ -244,9 +245,9 @@ void ReportsScreen::cmdScroll_Click() { Run(RunMode::kScroll); }
 void ReportsScreen::cmdPDF_Click() { Run(RunMode::kPdf); }
 
 void ReportsScreen::cmdPreview_Click() {
-  if (MessBox(ws_.ui,
-              "Do you want to preview the Line Printer Output?\nThis shows the page layout on "
-              "the printer with dotted lines marking a new page.") != kAnswerYes) {
+  if (MessBox2(ws_.ui,
+               "Do you want to preview the Line Printer Output?\nThis shows the page layout on "
+               "the printer with dotted lines marking a new page.") != kAnswerYes) {
     return;
   }
   Run(RunMode::kPreview);

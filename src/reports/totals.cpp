@@ -1,7 +1,5 @@
 #include "reports/totals.h"
 
-#include "setup/names.h"
-
 #include <array>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "reports/ranking_internal.h"
 #include "reports/team_round_info.h"
 #include "scoring/match_scoring.h"
+#include "setup/names.h"
 #include "store/lifecycle.h"
 
 namespace swiss {
@@ -95,6 +94,13 @@ void CreditEnteredMatch(const EventRecord& control, const EventRecord& primary,
   }
 }
 
+// Whether board b of a component counts in a ranking: a ranking after an earlier round leaves
+// out the boards of later rounds.
+bool BoardCounts(const EventRecord& control, int ranked, const EventRecord& comp, int b) {
+  if (ranked <= 0 || ranked >= control.LastAssignedRound || comp.BoardSet <= 0) return true;
+  return comp.FirstRound + (b - 1) / comp.BoardSet <= ranked;
+}
+
 }  // namespace
 
 bool GetTotals(Workspace& ws, int low_round, int at_round, bool exclude_adjustments,
@@ -103,6 +109,7 @@ bool GetTotals(Workspace& ws, int low_round, int at_round, bool exclude_adjustme
     MatchTables& m = ws.Module<MatchTables>();
     m.RoundBoards.Clear();
     m.BoardsPlayed.fill(0);
+    ws.Module<ranking_detail::RankedRound>().round = 0;
     // The reports print the combined names beside the totals.
     CombineNames(ws);
     bool ok = SetArrayAdjust(ws, 1, exclude_adjustments);
@@ -207,6 +214,7 @@ bool GetRankVPs(Workspace& ws, int from_round, int at_round) {
     int last = at_round == 0 ? control.RoundCount : at_round;
     int teams = Bound(control.TeamSlots, kMaxTeams);
     auto& cum = rt.CumulativeVPs;
+    ws.Module<ranking_detail::RankedRound>().round = last;
     for (int k = 1; k <= teams; ++k) {
       double score = static_cast<double>(cum(last, k)) + rt.TeamAdjust(k);
       if (from_round > 1) score -= cum(from_round - 1, k);
@@ -246,6 +254,7 @@ bool GetImpQuotient(Workspace& ws) {
     const EventRecord& control = ws.Current();
     MatchTables& m = ws.Module<MatchTables>();
     RankingTables& rt = ws.Module<RankingTables>();
+    const int ranked = ws.Module<ranking_detail::RankedRound>().round;
     std::vector<double> won(kMaxTeams + 1, 0.0), lost(kMaxTeams + 1, 0.0);
     for (int i = 1, n = Bound(control.SectionSlotCount, kMaxComponents); i <= n; ++i) {
       int slot = ComponentSlot(control, i);
@@ -254,6 +263,7 @@ bool GetImpQuotient(Workspace& ws) {
       const BoardImpsTable& imps = m.BoardImps(slot);
       int tables = Bound(comp.TeamSlots, kMaxTables);
       for (int b = 1; b <= kMaxBoards; ++b) {
+        if (!BoardCounts(control, ranked, comp, b)) continue;
         for (int t = 1; t <= tables; ++t) {
           float v = imps(b, t).home;
           if (v == kNoImps) continue;

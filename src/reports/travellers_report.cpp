@@ -6,6 +6,7 @@
 #include "app/error.h"
 #include "app/text.h"
 #include "entry/table_boards.h"
+#include "publish/hand_records.h"
 #include "reports/ranking_tables.h"
 #include "reports/report_files.h"
 #include "reports/report_frame.h"
@@ -125,6 +126,25 @@ std::vector<std::string> BoardBlock(Workspace& ws, int board,
   block.push_back(std::string(static_cast<size_t>(width), '='));
   for (const auto& l : lines) block.push_back(joined(LineCells(ws, l, shown, rq.pair_names)));
   return block;
+}
+
+// Adds each line's result against par and, to the right, the board's deal and analysis.
+void WithHand(std::vector<std::string>& block, int board, const std::vector<TravellerLine>& lines,
+              const SessionHands& hands) {
+  const DoubleDummy* dd = hands.Analysis(board);
+  if (dd != nullptr) {
+    block[2] += " vPar";
+    for (size_t i = 0; i < lines.size() && i + 4 < block.size(); ++i) {
+      block[i + 4] += Right(ParImpsText(lines[i].cell.Score, *dd), 5);
+    }
+  }
+  size_t width = 0;
+  for (const auto& l : block) width = std::max(width, l.size());
+  std::vector<std::string> diagram = DealDiagramLines(board, hands.deals.Board(board), dd);
+  for (size_t row = 0; row < diagram.size(); ++row) {
+    if (row >= block.size()) block.emplace_back();
+    block[row] = Left(block[row], static_cast<int>(width)) + Blanks(kGap) + diagram[row];
+  }
 }
 
 void SplitScores(Workspace& ws, ReportWriter& out, const TravellerBoards& boards) {
@@ -263,7 +283,8 @@ CrossImpLists::CrossImpLists(Workspace& ws) : ws_(ws) {
 
 CrossImpLists::~CrossImpLists() { ws_.Module<MatchTables>().board_lists = saved_; }
 
-void PrintTravellers(Workspace& ws, ReportWriter& out, const TravellersRequest& rq) {
+void PrintTravellers(Workspace& ws, ReportWriter& out, const TravellersRequest& rq,
+                     const SessionHands* hands) {
   const EventRecord& ev = ws.Current();
   TravellerBoards boards = InSection(BoardsInRange(ws, rq), rq.section);
   if (out.format() == ReportFormat::kCsv) {
@@ -282,13 +303,15 @@ void PrintTravellers(Workspace& ws, ReportWriter& out, const TravellersRequest& 
     }
   } else {
     // Two boards side by side; one when the pair names make the lines long.
-    const int across = rq.pair_names ? 1 : 2;
+    // With hand records each board stands alone, its deal beside it.
+    const int across = rq.pair_names || hands ? 1 : 2;
     const int width = kBoardWidth + (rq.pair_names ? 2 * kPairWidth : 0);
     bool first = true;
     for (auto it = boards.begin(); it != boards.end();) {
       std::vector<std::vector<std::string>> blocks;
       for (int k = 0; k < across && it != boards.end(); ++k, ++it) {
         blocks.push_back(BoardBlock(ws, it->first, it->second, rq));
+        if (hands && hands->Has(it->first)) WithHand(blocks.back(), it->first, it->second, *hands);
       }
       if (rq.line_print && !first) out.SoftBreak();
       first = false;
@@ -308,7 +331,8 @@ void PrintTravellers(Workspace& ws, ReportWriter& out, const TravellersRequest& 
   SplitScores(ws, out, boards);
 }
 
-void PrintTravellersHTM(Workspace& ws, ReportWriter& out, const TravellersRequest& rq) {
+void PrintTravellersHTM(Workspace& ws, ReportWriter& out, const TravellersRequest& rq,
+                        const SessionHands* hands) {
   const EventRecord& ev = ws.Current();
   ReportStyle style = GetReportStyle(ws);
   TravellerBoards boards = InSection(BoardsInRange(ws, rq), rq.section);
@@ -348,6 +372,14 @@ void PrintTravellersHTM(Workspace& ws, ReportWriter& out, const TravellersReques
       out.RowEnd();
     }
     out.Line("</TBODY></TABLE>");
+    if (hands && hands->Has(board)) {
+      out.Line("<PRE>");
+      for (const auto& l :
+           DealDiagramLines(board, hands->deals.Board(board), hands->Analysis(board))) {
+        out.Line(TrimRight(l));
+      }
+      out.Line("</PRE>");
+    }
     out.Line("</TD>");
     if (++in_row == 3) {
       out.Line("</TR>");
@@ -384,11 +416,8 @@ bool ReportTravellers(Workspace& ws, const TravellersRequest& rq) {
     bool first = true;
     for (int session : ReportSessions(ws, rq.session)) {
       SessionScope scope(ws, session);
-      if (rq.hand_records) {
-        // Hand records are not imported by this program yet: say so and go on without them.
-        ws.ui.Message("Warning: No Hand Records imported for Session " + std::to_string(session) +
-                      "?");
-      }
+      std::optional<SessionHands> hands;
+      if (rq.hand_records) hands = LoadSessionHands(ws, session);
       // Match-result events keep no board results; without contracts only hand records remain.
       const bool results = rq.contracts && ev.ResultsMode == 0;
       if (results) GetTotals(ws, 1, 0, false, true);
@@ -400,12 +429,17 @@ bool ReportTravellers(Workspace& ws, const TravellersRequest& rq) {
       if (rq.line_print && !first) out.HardBreak();
       first = false;
       PrintHeader(ws, out, session, rq.section > 0 ? 2 * rq.section - 1 : 0, true);
-      if (!results) continue;
+      const SessionHands* shown = hands ? &*hands : nullptr;
+      if (!results) {
+        if (shown && out.html()) PrintDealHTM(out, shown->deals, shown->dd);
+        if (shown && !out.html()) PrintDealTXT(out, shown->deals, shown->dd);
+        continue;
+      }
       if (rq.pair_names) SetAllPlayers(ws);
       if (out.html()) {
-        PrintTravellersHTM(ws, out, rq);
+        PrintTravellersHTM(ws, out, rq, shown);
       } else {
-        PrintTravellers(ws, out, rq);
+        PrintTravellers(ws, out, rq, shown);
       }
     }
     if (!rq.club_print) EndHTML(out);

@@ -15,6 +15,8 @@
 
 namespace swiss {
 
+struct SessionHands;  // publish/hand_records.h
+
 // One table's result on a board.
 struct TravellerLine {
   int position = 0;  // the component's position in SectionSlots
@@ -76,7 +78,11 @@ struct TravellersRequest {
 bool ReportTravellers(Workspace& ws, const TravellersRequest& request);
 
 // The boards low..high of the listed components (text or CSV / HTML), then their split scores.
-void PrintTravellers(Workspace& ws, ReportWriter& out, const TravellersRequest& request);
-void PrintTravellersHTM(Workspace& ws, ReportWriter& out, const TravellersRequest& request);
+// With the session's hands, each board also shows its deal, the double-dummy table and par, and
+// each table's result against par in IMPs.
+void PrintTravellers(Workspace& ws, ReportWriter& out, const TravellersRequest& request,
+                     const SessionHands* hands = nullptr);
+void PrintTravellersHTM(Workspace& ws, ReportWriter& out, const TravellersRequest& request,
+                        const SessionHands* hands = nullptr);
 
 }  // namespace swiss

@@ -97,6 +97,15 @@ bool MatchAdjustSet(Ui& ui, EventRecord& section, int table, int round, int max,
   if (suppress) return false;
   double ns = ListValue(lists.cboNSAdjust);
   double ew = ListValue(lists.cboEWAdjust);
+  // The match values shown carry the adjustment being replaced: check against the match alone.
+  for (int i = 1; i <= kMatchAdjustEntries; ++i) {
+    const MatchAdjust& m = section.MatchAdjusts(i);
+    if (IsTrue(m.InUse) && m.Table == table && m.Round == round) {
+      home_value -= m.NSAdjust;
+      away_value -= m.EWAdjust;
+      break;
+    }
+  }
   if (home_value + ns > max || home_value + ns < 0) {
     ui.Message("Invalid NS Adjust");
     suppress = true;

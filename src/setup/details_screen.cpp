@@ -693,7 +693,7 @@ DetailsNext DetailsScreen::NotBuiltYet(const std::string& what) {
 
 DetailsNext DetailsScreen::cmdMasterpoints_Click() {
   if (!LaterScreensEnabled()) return DetailsNext::kStay;
-  return NotBuiltYet("The masterpoint settings screen");
+  return DetailsNext::kMasterpoints;
 }
 
 DetailsNext DetailsScreen::cmdSetPrizes_Click() {
@@ -703,7 +703,7 @@ DetailsNext DetailsScreen::cmdSetPrizes_Click() {
 
 DetailsNext DetailsScreen::cmdImportDeal_Click() {
   if (!LaterScreensEnabled()) return DetailsNext::kStay;
-  return NotBuiltYet("The hand-record import");
+  return DetailsNext::kImportDeal;
 }
 
 }  // namespace swiss

@@ -23,7 +23,7 @@ enum class DetailsNext {
   kEventList,     // back to the event list (select_slot says which event to select)
   kEventMenu,     // the event menu of the current event
   kVPScale,       // show the VP scale printout (vp_scale_request says which)
-  kMasterpoints,  // masterpoint settings (this screen is hidden)
+  kMasterpoints,  // the masterpoint scale window over this screen
   kPrizes,        // the prizes screen
   kImportDeal,    // hand-record import
   kClubLookup,    // open the club picker on club_lookup()

@@ -270,6 +270,7 @@ MemberRecord GetNameDetails(Workspace& ws, const std::string& text) {
     if (t.empty()) return rec;
     if (IsNumeric(t)) {
       if (auto pid = index.PlayerByNumber(t)) return GetMember(ws, *pid);
+      rec.Surname = "";  // only the number is known
       rec.NBONo = t;
       return rec;
     }

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/error.h"
+#include "store/image_records.h"
 #include "store/record_codec.h"
 
 namespace swiss {
@@ -467,6 +468,16 @@ Bytes EncodeImageRecord(Workspace& ws, DataFile file, int slot) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> ImageRecordBytes(Workspace& ws, DataFile file, int slot) {
+  EnsureInImage(ws, slot);
+  return EncodeImageRecord(ws, file, slot);
+}
+
+void SetImageRecordBytes(Workspace& ws, DataFile file, int slot, const uint8_t* bytes) {
+  EnsureInImage(ws, slot);
+  WithImageRecord(ws, file, slot, [&](auto& rec) { DecodeRecord(rec, bytes); });
+}
 
 const std::string& DataFilePath(const Workspace& ws, DataFile file) {
   switch (file) {

@@ -9,10 +9,12 @@
 #include "app/console_ui.h"
 #include "app/error.h"
 #include "app/handler_error.h"
+#include "app/scorer_log.h"
 #include "app/scripted_ui.h"
 #include "app/text.h"
 #include "store/data_files.h"
 #include "store/lifecycle.h"
+#include "store/undo.h"
 
 namespace swiss {
 namespace {
@@ -97,6 +99,7 @@ void EventListScreen::Handler(const char* name, F&& f) {
 }
 
 void EventListScreen::Form_Load() {
+  current_slot_ = 0;
   next_ = Next::kStay;
   plain_click_toggles_ = true;
   Handler("Form_Load", [&] { LoadRows(); });
@@ -192,6 +195,11 @@ void EventListScreen::SetSelected(int row, bool selected) {
   }
 }
 
+void EventListScreen::SetCurrent(int row) {
+  current_slot_ =
+      row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)].slot : 0;
+}
+
 int EventListScreen::sort_column() const { return ws_.Module<EventListSort>().column; }
 bool EventListScreen::sort_ascending() const { return ws_.Module<EventListSort>().ascending; }
 
@@ -224,11 +232,7 @@ void EventListScreen::Form_KeyDown(int key_code) {
 }
 
 void EventListScreen::AppendScorerLog(const std::string& text) {
-  const std::string& path = ws_.startup.ScorerLogPath;
-  if (path.empty()) return;
-  std::ofstream log(path, std::ios::app | std::ios::binary);
-  log << FormatDateTime(ws_.clock.Now()) << ":  " << text << '\n';
-  if (!log) throw AppError(5, "Cannot write " + path);
+  swiss::AppendScorerLog(ws_, text);
 }
 
 void EventListScreen::cmdCreateEvent_Click() {
@@ -245,7 +249,10 @@ void EventListScreen::cmdCreateEvent_Click() {
 
 void EventListScreen::cmdRetrieveEvent_Click() {
   Handler("cmdRetrieveEvent_Click", [&] {
-    int slot = 0;
+    // The selected row with the cursor when there is one, else the selected row lowest in the
+    // list.
+    const int current = RowOfSlot(current_slot_);
+    int slot = current >= 0 && rows_[static_cast<size_t>(current)].selected ? current_slot_ : 0;
     for (auto it = rows_.rbegin(); it != rows_.rend() && slot == 0; ++it) {
       if (it->selected) slot = it->slot;
     }
@@ -253,8 +260,18 @@ void EventListScreen::cmdRetrieveEvent_Click() {
       ws_.ui.Message("Please select an Event Record");
       return;
     }
-    RetrieveEvent(ws_, slot);
-    AppendScorerLog("Retrieved Event " + std::to_string(slot));
+    if (SelectedSlots().size() > 1) {
+      ws_.ui.Message("Several events are selected: Event " + std::to_string(slot) +
+                     ", the current row, is retrieved.");
+    }
+    // A refused event was not retrieved: nothing to log, and the titles stay as they were.
+    const std::string title = ws_.EventTitle, heading = ws_.EventHeading;
+    if (RetrieveEvent(ws_, slot)) {
+      AppendScorerLog("Retrieved Event " + std::to_string(slot));
+    } else {
+      ws_.EventTitle = title;
+      ws_.EventHeading = heading;
+    }
     // When the checks fail the menu opens on the event that was already loaded, if any.
     if (ws_.CurrentEvent == 0) return;
     plain_click_toggles_ = false;
@@ -281,6 +298,7 @@ void EventListScreen::cmdDeleteEvent_Click() {
           kAnswerYes) {
         continue;
       }
+      SaveUndoSnapshot(ws_, slot, "Delete of Event " + std::to_string(slot));
       if (DeleteEvent(ws_, slot)) rows_.erase(rows_.begin() + i);
     }
   });

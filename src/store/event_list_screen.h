@@ -68,6 +68,9 @@ class EventListScreen {
   bool plain_click_toggles() const { return plain_click_toggles_; }
   void lvwEvents_ItemClick(int row);  // 0-based row
   void SetSelected(int row, bool selected);
+  // The row with the keyboard cursor (0-based; -1 none). Retrieve opens it while it is selected.
+  void SetCurrent(int row);
+  int current_row() const { return RowOfSlot(current_slot_); }
 
   // Sorts by the column (Date sorts by RevDate); a click on the sorted column reverses the order,
   // a click on another column sorts it ascending.
@@ -101,6 +104,7 @@ class EventListScreen {
   Workspace& ws_;
   std::vector<Row> rows_;
   bool plain_click_toggles_ = false;
+  int current_slot_ = 0;  // kept by slot so sorting does not move it
   Next next_ = Next::kStay;
   int combined_slot_ = 0;
   PrintRequest print_request_;

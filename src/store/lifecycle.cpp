@@ -9,6 +9,7 @@
 #include "app/text.h"
 #include "store/data_files.h"
 #include "store/record_values.h"
+#include "store/undo.h"
 
 namespace swiss {
 namespace {
@@ -482,7 +483,8 @@ int MultiValid(Workspace& ws, const std::vector<int>& selection, int kind) {
     if (kind == kKindMultiSession) sessions = std::max(sessions, part);
     if (kind != kKindMultiSession || part == 1) {
       team_slots += img.TeamSlotsBySlot(c);
-      teams += img.TeamCountBySlot(c);
+      // As the details screen counts them: every team slot of a section but its one spare.
+      teams += std::max(img.TeamSlotsBySlot(c) - 1, 0);
     }
     boards = std::max(boards, img.BoardsBySlot(c));
     if (part >= 1 && part <= kMaxSessions)
@@ -497,6 +499,16 @@ int MultiValid(Workspace& ws, const std::vector<int>& selection, int kind) {
   const int count = static_cast<int>(comps.size());
   if (!ValidComponents(ws, true, comps, kind, sessions, count, team_slots, rounds)) return 0;
   if (ws.ui.YesNo("Combine Events " + text + "?") != kAnswerYes) return 0;
+  // Filed under the slot the control event will take, with that slot as it stands now.
+  int control = 1;
+  while (control <= kMaxSlots && img.SlotInUse(control) != 0) ++control;
+  if (control <= kMaxSlots) {
+    std::vector<int> kept = comps;
+    kept.push_back(control);
+    SaveUndoSnapshot(
+        ws, control,
+        (kind == kKindMultiSession ? "Combine of Events " : "Merge of Events ") + Trim(text), kept);
+  }
   return CombineEvents(ws, comps, kind, sessions, count, team_slots, boards, rounds, teams);
 }
 

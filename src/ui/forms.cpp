@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 #include "ui/shell.h"
 
@@ -11,20 +14,77 @@ namespace {
 // Set while the program itself closes forms, so their close boxes do not ask.
 bool g_program_unloading = false;
 
+constexpr int kTitleGrab = 100;   // px of the title bar that must show
+constexpr int kTitleHeight = 20;  // px
+
+// The available area of each screen, the primary one first.
+QList<QRect> AvailableAreas() {
+  QList<QRect> areas;
+  if (QScreen* primary = QGuiApplication::primaryScreen()) areas << primary->availableGeometry();
+  for (QScreen* s : QGuiApplication::screens()) {
+    if (s != QGuiApplication::primaryScreen()) areas << s->availableGeometry();
+  }
+  return areas;
+}
+
+// What the window frame adds to the form's size: known once shown, else a typical title bar.
+QSize FrameExtra(const QWidget& form) {
+  if (form.isVisible()) return form.frameGeometry().size() - form.size();
+  return {0, form.fontMetrics().height() + 12};
+}
+
 bool IsForm(const QWidget* w) {
   return w->objectName().startsWith("frm") && !w->property("unloaded").toBool();
 }
 
 }  // namespace
 
+bool TitleBarOnScreen(QPoint top_left, int width, const QList<QRect>& screens) {
+  // The part of the title bar a user grabs: its first stretch and a title bar's height.
+  const QPoint grab_end = top_left + QPoint(std::clamp(width, 1, kTitleGrab) - 1, kTitleHeight);
+  for (const QRect& area : screens) {
+    if (area.contains(top_left) && area.contains(grab_end)) return true;
+  }
+  return false;
+}
+
+QRect PlaceWindow(QPoint saved, QSize wanted, const QList<QRect>& screens) {
+  if (screens.isEmpty()) return {saved, wanted};
+  for (const QRect& area : screens) {
+    if (!TitleBarOnScreen(saved, wanted.width(), {area})) continue;
+    // No larger than the screen, and moved back just enough to show all of it.
+    const QSize size = wanted.boundedTo(area.size());
+    const QPoint at(std::min(saved.x(), area.right() + 1 - size.width()),
+                    std::min(saved.y(), area.bottom() + 1 - size.height()));
+    return {at, size};
+  }
+  const QRect& primary = screens.front();
+  const QSize size = wanted.boundedTo(primary.size());
+  return {primary.topLeft() +
+              QPoint((primary.width() - size.width()) / 2, (primary.height() - size.height()) / 2),
+          size};
+}
+
 void RestoreFormPosition(Workspace& ws, QWidget& form, const std::string& section) {
-  form.move(ws.settings.GetInt("ST", section, "Left", 0),
-            ws.settings.GetInt("ST", section, "Top", 0));
+  const QPoint saved(ws.settings.GetInt("ST", section, "Left", 0),
+                     ws.settings.GetInt("ST", section, "Top", 0));
+  const QList<QRect> screens = AvailableAreas();
+  // The frame adds a title bar and borders around the size the form asks for.
+  const QSize frame = FrameExtra(form);
+  // A form not sized by its screen takes its layout's size now, so showing it does not resize it
+  // afterwards (which would move its title bar off the place chosen here).
+  QSize wanted = form.testAttribute(Qt::WA_Resized) ? form.size() : form.sizeHint();
+  wanted = wanted.expandedTo(form.minimumSizeHint());
+  const QRect place = PlaceWindow(saved, wanted + frame, screens);
+  form.resize((place.size() - frame).expandedTo(QSize(1, 1)));
+  form.move(place.topLeft());
 }
 
 void SaveFormPosition(Workspace& ws, const QWidget& form, const std::string& section) {
-  ws.settings.SaveInt("ST", section, "Left", form.x());
-  ws.settings.SaveInt("ST", section, "Top", form.y());
+  const QPoint at = form.frameGeometry().topLeft();
+  if (!TitleBarOnScreen(at, form.frameGeometry().width(), AvailableAreas())) return;
+  ws.settings.SaveInt("ST", section, "Left", at.x());
+  ws.settings.SaveInt("ST", section, "Top", at.y());
 }
 
 bool FormLoaded(const std::string& name) {

@@ -1,6 +1,8 @@
 #include "ui/frm_assignments.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,11 +11,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/grid_editing.h"
 
 namespace swiss {
 namespace {
@@ -43,6 +50,76 @@ void SetCell(QTableWidget* grid, int row, int column, const std::string& text, b
 }
 
 }  // namespace
+
+// The assignment grid for the editing layer: the NS and EW cells of a table take typing (a key or
+// Enter opens the editor, Enter stores and moves down); Delete clears a cell.
+class AssignsGrid : public EditableGrid {
+ public:
+  explicit AssignsGrid(AssignmentsScreen& model) : m_(model) {}
+
+  int Rows() const override { return static_cast<int>(m_.msgAssigns.size()); }
+  int Columns() const override { return 3; }
+  std::string Heading(int c) const override {
+    static const char* kHeadings[] = {"Section - Table", "NS", "EW"};
+    return kHeadings[c];
+  }
+  std::string Text(int r, int c) const override {
+    const AssignRow& row = m_.msgAssigns[static_cast<size_t>(r)];
+    return c == 0 ? row.label : c == 1 ? row.ns : row.ew;
+  }
+  int CurrentRow() const override { return std::min(row_, Rows() - 1); }
+  int CurrentColumn() const override { return col_; }
+  bool Editing() const override { return editing_ && Rows() > 0; }
+  std::string EditText() const override { return text_; }
+  void SetEditText(const std::string& text) override { text_ = text; }
+
+  void Click(int r, int c) override {
+    row_ = r;
+    col_ = std::max(c, 1);  // the label column takes no typing
+    editing_ = false;
+  }
+  bool GridKey(CellKey key) override {
+    if (Rows() == 0) return false;
+    if (key == CellKey::kDelete) {
+      Cell().clear();
+    } else if (key == CellKey::kEnter) {
+      Open(Cell());
+    } else {
+      return false;
+    }
+    return true;
+  }
+  bool GridChar(const std::string& ch) override {
+    Open(ch);
+    return true;
+  }
+  // An entry still open in the editor counts as typed when a button is clicked.
+  void Store() {
+    if (editing_ && Rows() > 0) Cell() = text_;
+    editing_ = false;
+  }
+  void EditorKey(CellKey key) override {
+    editing_ = false;
+    if (key == CellKey::kEscape) return;
+    Cell() = text_;
+    row_ = key == CellKey::kUp ? std::max(row_ - 1, 0) : std::min(row_ + 1, Rows() - 1);
+  }
+
+ private:
+  std::string& Cell() {
+    AssignRow& row = m_.msgAssigns[static_cast<size_t>(CurrentRow())];
+    return col_ == 1 ? row.ns : row.ew;
+  }
+  void Open(const std::string& text) {
+    editing_ = true;
+    text_ = text;
+  }
+
+  AssignmentsScreen& m_;
+  int row_ = 0, col_ = 1;
+  bool editing_ = false;
+  std::string text_;
+};
 
 FrmAssignments::FrmAssignments(AssignmentsScreen& model, QWidget* parent)
     : QWidget(parent), model_(model) {
@@ -113,12 +190,12 @@ FrmAssignments::FrmAssignments(AssignmentsScreen& model, QWidget* parent)
   auto* al = new QVBoxLayout(assignTab);
   cboInRound_ = Named(new QComboBox, "cboInRound");
   al->addWidget(cboInRound_);
-  msgAssigns_ = Grid("msgAssigns", {"Section - Table", "NS", "EW"});
-  msgAssigns_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  assigns_ = std::make_unique<AssignsGrid>(model_);
+  msgAssigns_ = new GridEditView(*assigns_, "msgAssigns", "txtEdit");
+  msgAssigns_->setSelectionMode(QAbstractItemView::SingleSelection);
   msgAssigns_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   msgAssigns_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  msgAssigns_->setSelectionBehavior(QAbstractItemView::SelectItems);
-  al->addWidget(msgAssigns_);
+  al->addWidget(msgAssigns_, 1);
   auto* buttons = new QGridLayout;
   auto* cmdChangeAssigns = Named(new QPushButton("Set Manual Assignments"), "cmdChangeAssigns");
   auto* cmdShowAssigns = Named(new QPushButton("Show Current Assigns"), "cmdShowAssigns");
@@ -214,6 +291,35 @@ FrmAssignments::FrmAssignments(AssignmentsScreen& model, QWidget* parent)
     const int row = lstMissing_->row(item);
     Run([this, row] { model_.lstMissing_Click(row); });
   });
+  // Delete clears the current cell; the right-click menu cuts, copies and pastes.
+  auto* del =
+      new QShortcut(QKeySequence::Delete, msgAssigns_, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(del, &QShortcut::activated, this, [this] {
+    const QModelIndex cur = msgAssigns_->currentIndex();
+    const int row = cur.row(), column = cur.column();
+    Run([this, row, column] { model_.msgAssigns_Delete(row, column); });
+  });
+  msgAssigns_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(msgAssigns_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    const QModelIndex at = msgAssigns_->indexAt(pos);
+    if (!at.isValid()) return;
+    msgAssigns_->setCurrentIndex(at);
+    QMenu menu(this);
+    QAction* cut = menu.addAction("Cut");
+    QAction* copy = menu.addAction("Copy");
+    QAction* paste = menu.addAction("Paste");
+    QAction* chosen = menu.exec(msgAssigns_->viewport()->mapToGlobal(pos));
+    const int row = at.row(), column = at.column();
+    Run([&] {
+      if (chosen == cut) {
+        QApplication::clipboard()->setText(Q(model_.mnuCut_Click(row, column)));
+      } else if (chosen == copy) {
+        QApplication::clipboard()->setText(Q(model_.mnuCopy_Click(row, column)));
+      } else if (chosen == paste) {
+        model_.mnuPaste_Click(row, column, QApplication::clipboard()->text().toStdString());
+      }
+    });
+  });
   connect(msgTeams_, &QTableWidget::cellClicked, this,
           [this](int row, int) { Run([this, row] { model_.msgTeams_Click(row); }); });
   connect(msgTables_, &QTableWidget::cellClicked, this,
@@ -224,6 +330,8 @@ FrmAssignments::FrmAssignments(AssignmentsScreen& model, QWidget* parent)
   model_.Form_Load();
   Refresh();
 }
+
+FrmAssignments::~FrmAssignments() = default;
 
 template <class F>
 void FrmAssignments::Run(F&& handler) {
@@ -243,15 +351,7 @@ void FrmAssignments::Collect() {
   model_.chkSitters = chkSitters_->isChecked();
   model_.optLongTriple = optLongTriple_->isChecked();
   model_.optInSection = optInSection_->isChecked();
-  for (int r = 0; r < msgAssigns_->rowCount() && r < static_cast<int>(model_.msgAssigns.size());
-       ++r) {
-    auto text = [&](int c) {
-      auto* item = msgAssigns_->item(r, c);
-      return item ? item->text().toStdString() : std::string();
-    };
-    model_.msgAssigns[r].ns = text(1);
-    model_.msgAssigns[r].ew = text(2);
-  }
+  msgAssigns_->Run([this] { assigns_->Store(); });
 }
 
 void FrmAssignments::Refresh() {
@@ -281,12 +381,7 @@ void FrmAssignments::Refresh() {
   cboInRound_->clear();
   for (const auto& r : m.cboInRound_List) cboInRound_->addItem(Q(r));
   cboInRound_->setCurrentIndex(m.cboInRound - 1);
-  msgAssigns_->setRowCount(static_cast<int>(m.msgAssigns.size()));
-  for (int r = 0; r < static_cast<int>(m.msgAssigns.size()); ++r) {
-    SetCell(msgAssigns_, r, 0, m.msgAssigns[r].label, false);
-    SetCell(msgAssigns_, r, 1, m.msgAssigns[r].ns, true);
-    SetCell(msgAssigns_, r, 2, m.msgAssigns[r].ew, true);
-  }
+  msgAssigns_->Sync();
 
   lstPresent_->clear();
   for (const auto& line : m.lstPresent) lstPresent_->addItem(Q(line));

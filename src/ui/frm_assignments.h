@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "movement/assignments_screen.h"
 
@@ -16,10 +17,15 @@ class QTableWidget;
 
 namespace swiss {
 
+class AssignsGrid;
+class GridEditView;
+
 class FrmAssignments : public QWidget {
   Q_OBJECT
  public:
   FrmAssignments(AssignmentsScreen& model, QWidget* parent = nullptr);
+  ~FrmAssignments() override;
+  GridEditView* assigns() const { return msgAssigns_; }
 
   AssignmentsScreen& model() { return model_; }
   // Shows the model's values in the widgets.
@@ -46,7 +52,8 @@ class FrmAssignments : public QWidget {
   QTabWidget* tabs_;
   QWidget* sittersTab_;
   QComboBox* cboInRound_;
-  QTableWidget* msgAssigns_;
+  std::unique_ptr<AssignsGrid> assigns_;
+  GridEditView* msgAssigns_;
   QListWidget *lstPresent_, *lstMissing_;
   QTableWidget *msgTeams_, *msgTables_, *msgSitters_;
 };

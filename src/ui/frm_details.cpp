@@ -21,13 +21,32 @@
 #include "scoring/vp_scale_print.h"
 #include "setup/details_lists.h"
 #include "ui/frm_club.h"
+#include "ui/frm_deals.h"
 #include "ui/frm_event_list.h"
+#include "ui/frm_mp_scale.h"
 #include "ui/frm_prizes.h"
 #include "ui/frm_flex.h"
 #include "ui/shell.h"
 
 namespace swiss {
 namespace {
+
+// Opens `screen` in a dialog over `owner`, which keeps its unsaved entries; the screen's
+// Finished (OK or Cancel) closes it.
+template <class F>
+void OpenOver(QWidget* owner, F* screen) {
+  auto* window = new QDialog(owner);
+  window->setObjectName(screen->objectName());
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  screen->setParent(window);
+  window->setWindowTitle(screen->windowTitle());
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(screen);
+  window->resize(screen->size());
+  QObject::connect(screen, &F::Finished, window, &QDialog::close);
+  window->open();
+}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
@@ -442,27 +461,17 @@ void FrmDetails::Act(DetailsNext next) {
       shell_.Show(ScreenId::kEventMenu, "Event Menu");
       return;
     case DetailsNext::kMasterpoints:
-      shell_.Show(ScreenId::kMasterpoints, "Masterpoints");
+      OpenOver(this, new FrmMPScale(ws_));
       return;
-    case DetailsNext::kPrizes: {
-      // Over this screen, which keeps its unsaved entries; OK or Cancel closes it.
-      auto* window = new QDialog(this);
-      window->setObjectName(PrizesScreen::kForm);
-      window->setAttribute(Qt::WA_DeleteOnClose);
-      auto* prizes = new FrmPrizes(ws_, window);
-      window->setWindowTitle(prizes->windowTitle());
-      auto* layout = new QVBoxLayout(window);
-      layout->setContentsMargins(0, 0, 0, 0);
-      layout->addWidget(prizes);
-      window->resize(prizes->size());
-      connect(prizes, &FrmPrizes::Finished, window, &QDialog::close);
-      window->open();
+    case DetailsNext::kPrizes:
+      OpenOver(this, new FrmPrizes(ws_));
       return;
-    }
     case DetailsNext::kImportDeal:
-      return;  // the model has said these screens are not there yet
+      OpenOver(this, new FrmDeals(ws_));
+      return;
   }
 }
+
 
 void FrmDetails::ShowEventList(int select_slot) {
   Shell& shell = shell_;  // this form is unloaded by Show

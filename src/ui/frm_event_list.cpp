@@ -45,9 +45,10 @@ FrmEventList::FrmEventList(Shell& shell)
   lvwEvents_->setRootIsDecorated(false);
   lvwEvents_->setUniformRowHeights(true);
   lvwEvents_->setAlternatingRowColors(true);
-  // The model owns the selection: a plain click toggles a row, as with Ctrl held.
-  lvwEvents_->setSelectionMode(QAbstractItemView::NoSelection);
-  lvwEvents_->setFocusPolicy(Qt::NoFocus);
+  // A click selects one row; Ctrl and Shift extend the selection for merging and combining.
+  lvwEvents_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lvwEvents_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lvwEvents_->installEventFilter(this);
   QStringList headers;
   for (const auto& h : EventListScreen::kHeaders) headers << QString::fromUtf8(h.data(), h.size());
   lvwEvents_->setHeaderLabels(headers);
@@ -69,10 +70,17 @@ FrmEventList::FrmEventList(Shell& shell)
     model_.lvwEvents_ColumnClick(section + 1);
     ShowRows();
   });
-  connect(lvwEvents_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-    model_.lvwEvents_ItemClick(lvwEvents_->indexOfTopLevelItem(item));
-    ShowSelection();
+  connect(lvwEvents_, &QTreeWidget::itemSelectionChanged, this, [this] {
+    if (showing_) return;
+    for (int i = 0; i < lvwEvents_->topLevelItemCount(); ++i) {
+      model_.SetSelected(i, lvwEvents_->topLevelItem(i)->isSelected());
+    }
   });
+  connect(lvwEvents_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (!showing_) model_.SetCurrent(lvwEvents_->indexOfTopLevelItem(item));
+  });
+  connect(lvwEvents_, &QTreeWidget::itemDoubleClicked, this,
+          [this] { ClickButton("cmdRetrieveEvent"); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lvwEvents_, 1);
@@ -92,9 +100,12 @@ FrmEventList::FrmEventList(Shell& shell)
 
   model_.Form_Load();
   ShowRows();
+  lvwEvents_->setFocus();
 }
 
 void FrmEventList::ShowRows() {
+  const bool was = showing_;
+  showing_ = true;
   lvwEvents_->clear();
   for (const auto& row : model_.rows()) {
     auto* item = new QTreeWidgetItem;
@@ -112,16 +123,44 @@ void FrmEventList::ShowRows() {
   } else {
     lvwEvents_->header()->setSortIndicator(-1, Qt::AscendingOrder);
   }
+  showing_ = was;
   ShowSelection();
 }
 
 void FrmEventList::ShowSelection() {
+  const bool was = showing_;
+  showing_ = true;
   const auto& rows = model_.rows();
+  QTreeWidgetItem* current = lvwEvents_->topLevelItem(model_.current_row());
   for (int i = 0; i < lvwEvents_->topLevelItemCount() && i < static_cast<int>(rows.size()); ++i) {
     QTreeWidgetItem* item = lvwEvents_->topLevelItem(i);
     item->setSelected(rows[static_cast<size_t>(i)].selected);
-    if (rows[static_cast<size_t>(i)].selected) lvwEvents_->scrollToItem(item);
+    if (rows[static_cast<size_t>(i)].selected && !current) current = item;
   }
+  if (!current) current = lvwEvents_->topLevelItem(0);
+  // The cursor goes with the selection (or the first row) without changing what is selected.
+  if (current) {
+    lvwEvents_->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    lvwEvents_->scrollToItem(current);
+  }
+  showing_ = was;
+}
+
+bool FrmEventList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lvwEvents_ && event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        ClickButton("cmdRetrieveEvent");
+        return true;
+      case Qt::Key_Delete:
+        ClickButton("cmdDeleteEvent");
+        return true;
+      default:
+        break;
+    }
+  }
+  return MainScreen::eventFilter(watched, event);
 }
 
 void FrmEventList::ClickButton(const std::string& name) {

@@ -1,5 +1,6 @@
 // The event list view (frmEventList, "Event History"): shows the EventListScreen model and
-// forwards clicks, header clicks and F9 to it.
+// forwards clicks, header clicks and F9 to it. A click selects one row, Ctrl and Shift extend the
+// selection, Enter or a double click retrieves the current row and Delete deletes the selection.
 #pragma once
 
 #include "store/event_list_screen.h"
@@ -22,6 +23,7 @@ class FrmEventList : public MainScreen {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowRows();
@@ -31,6 +33,7 @@ class FrmEventList : public MainScreen {
 
   EventListScreen model_;
   QTreeWidget* lvwEvents_ = nullptr;
+  bool showing_ = false;
 };
 
 }  // namespace swiss

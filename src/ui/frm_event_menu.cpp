@@ -33,6 +33,8 @@ FrmEventMenu::FrmEventMenu(Shell& shell)
     button->setObjectName(QString::fromStdString(b.name));
     button->setMinimumSize(260, 34);
     button->setEnabled(b.enabled);
+    if (b.enabled && b.name != "cmdExitEvent" && !Shell::Built(b.target))
+      DisableUnbuilt(button, b.caption);
     if (b.name == "cmdExitEvent") layout->addSpacing(8);
     layout->addWidget(button);
     const std::string name = b.name;
@@ -45,6 +47,10 @@ FrmEventMenu::FrmEventMenu(Shell& shell)
 
 void FrmEventMenu::Click(const MenuButton& button) {
   if (!button.enabled) return;
+  if (button.name == "cmdUndo") {
+    if (model_.cmdUndo_Click()) setWindowTitle(QString::fromStdString(model_.caption));
+    return;
+  }
   if (button.name == "cmdExitEvent") {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->objectName() == FormName(ScreenId::kBridgeUnit)) UnloadForm(w);

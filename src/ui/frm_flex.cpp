@@ -164,11 +164,23 @@ void FrmFlex::Fill() {
   resize(std::max(width, sizeHint().width()), std::max(height, 240));
 }
 
+void FrmFlex::PrinterProblem(const QPrinter& printer) {
+  ws_.ui.Message(
+      "This program encountered a problem when checking\non the default printer for your "
+      "system.\nThe Error Code was: " +
+          std::to_string(static_cast<int>(printer.printerState())),
+      "Printer Problems");
+}
+
 bool FrmFlex::PrintTo(QPrinter& printer) {
   GridPrintSettings s;
   s.title = model_.grid().title;
   std::string problem = PrintGridPages(printer, model_.grid(), GridFont(), s);
-  if (!problem.empty()) ws_.ui.Message(problem, problem);
+  if (problem == "Printer Problems") {
+    PrinterProblem(printer);
+  } else if (!problem.empty()) {
+    ws_.ui.Message(problem, problem);
+  }
   return problem.empty();
 }
 
@@ -186,7 +198,7 @@ void FrmFlex::cmdGridPrint_Click() {
   RunHandler(ws_.ui, "cmdGridPrint_Click", "frmFlex", [&] {
     if (!model_.cmdGridPrint_Click()) return;
     QPrinter printer(QPrinter::HighResolution);
-    FlexPrint(printer, model_.grid(), GridFont(), 1, 0, 200, 200, 2);
+    if (!FlexPrint(printer, model_.grid(), GridFont(), 1, 0, 200, 200, 2)) PrinterProblem(printer);
   });
 }
 

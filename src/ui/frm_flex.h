@@ -29,6 +29,7 @@ class FrmFlex : public QDialog {
   void cmdPrinter_Click();
   void cmdGridPrint_Click();
   void cmdPDF_Click();
+  void PrinterProblem(const QPrinter& printer);
 
   Workspace& ws_;
   FlexScreen model_;

@@ -40,6 +40,8 @@ FrmMainMenu::FrmMainMenu(Shell& shell)
     button->setObjectName(QString::fromStdString(b.name));
     button->setMinimumSize(260, 38);
     button->setEnabled(b.enabled);
+    if (b.enabled && b.name != "cmdExit" && !Shell::Built(b.target))
+      DisableUnbuilt(button, b.caption);
     if (b.name == "cmdExit") layout->addSpacing(8);
     layout->addWidget(button);
     const std::string name = b.name;

@@ -14,8 +14,10 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "entry/scores_screen.h"
+#include "ui/grid_editing.h"
 #include "ui/shell.h"
 
 namespace swiss {
@@ -68,6 +70,74 @@ void SetText(QLineEdit* box, const std::string& text) {
 
 }  // namespace
 
+// The results grid for the editing layer: only the home result of a row with both teams takes
+// typing; the editor opens with a key or a double click and follows Enter, Up and Down.
+class ResultsGrid : public EditableGrid {
+ public:
+  ResultsGrid(MatchResultsScreen& model, std::function<void()> before)
+      : m_(model), before_(std::move(before)) {}
+
+  int Rows() const override { return static_cast<int>(m_.msgResults.size()); }
+  int Columns() const override { return kResultColumns; }
+  std::string Heading(int c) const override { return m_.result_columns[c]; }
+  std::string Text(int r, int c) const override { return m_.msgResults[r].cells[c]; }
+  QVariant Look(int, int c, int role) const override {
+    if (role != Qt::TextAlignmentRole) return {};
+    return c == kResSection || c == kResVPs ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                            : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  int CurrentRow() const override { return m_.grid_row; }
+  int CurrentColumn() const override { return kResHomeResult; }
+  bool Editing() const override { return editing_ && Editable(); }
+  std::string EditText() const override { return text_; }
+  void SetEditText(const std::string& text) override { text_ = text; }
+
+  void Click(int r, int) override {
+    m_.grid_row = r;
+    editing_ = false;
+  }
+  bool GridKey(CellKey key) override {
+    if (key == CellKey::kDelete) {
+      if (Editable()) m_.msgResults_Delete(m_.grid_row);
+      return true;
+    }
+    if (key != CellKey::kEnter) return false;
+    Open(Text(m_.grid_row, kResHomeResult));
+    return true;
+  }
+  bool GridChar(const std::string& ch) override {
+    Open(ch);
+    return true;
+  }
+  void EditorKey(CellKey key) override {
+    const int code = key == CellKey::kEnter  ? kKeyEnter
+                     : key == CellKey::kUp   ? kKeyUp
+                     : key == CellKey::kDown ? kKeyDown
+                                             : 0;
+    editing_ = false;
+    if (code == 0) return;  // Escape closes the editor
+    const int row = m_.grid_row;
+    before_();
+    m_.msgResults_Commit(row, text_, code);
+    // The editor follows the row it moved to; it stays closed on a refused entry.
+    if (m_.grid_row != row) Open(Text(m_.grid_row, kResHomeResult));
+  }
+
+ private:
+  bool Editable() const {
+    return m_.grid_row >= 0 && m_.grid_row < Rows() && m_.CanEdit(m_.grid_row, kResHomeResult);
+  }
+  void Open(const std::string& text) {
+    editing_ = Editable();
+    text_ = text;
+  }
+
+  MatchResultsScreen& m_;
+  std::function<void()> before_;
+  bool editing_ = false;
+  std::string text_;
+};
+
 FrmMatchResults::FrmMatchResults(Shell& shell)
     : MainScreen(shell, ScreenId::kMatchResults), ws_(shell.ws()), model_(shell.ws()) {
   setWindowTitle(Q(ws_.EventTitle));
@@ -91,16 +161,24 @@ void FrmMatchResults::Build() {
   top->addWidget(cboRound_);
   top->addStretch();
   left->addLayout(top);
-  msgResults_ = Grid(this, "msgResults", {"Section", "Table", "Team", "Team", "VPs", "", ""});
-  msgResults_->horizontalHeader()->setStretchLastSection(false);
-  msgResults_->installEventFilter(this);
-  msgResults_->setMinimumWidth(470);
-  txtEdit_ = new QLineEdit(msgResults_->viewport());
-  txtEdit_->setObjectName("txtEdit");
-  txtEdit_->setStyleSheet("background-color: #ffff80;");
-  txtEdit_->installEventFilter(this);
-  txtEdit_->hide();
+  results_ = std::make_unique<ResultsGrid>(model_, [this] { BoxesToModel(); });
+  msgResults_ = new GridEditView(*results_, "msgResults", "txtEdit", this);
+  msgResults_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Every column shows its whole text ("-15" included) and the grid takes the room left.
+  msgResults_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  msgResults_->horizontalHeader()->setMinimumSectionSize(
+      msgResults_->fontMetrics().horizontalAdvance("-15.00") + 12);
   left->addWidget(msgResults_, 1);
+  connect(msgResults_, &GridEditView::Changed, this, [this] {
+    if (refreshing_ || forwarding_) return;
+    Refresh();
+  });
+  connect(msgResults_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    msgResults_->Run([this, index] {
+      results_->Click(index.row(), index.column());
+      results_->GridKey(CellKey::kEnter);
+    });
+  });
   auto* note = new QLabel(MatchResultsScreen::kNote, this);
   note->setObjectName("lblNote");
   left->addWidget(note);
@@ -176,10 +254,6 @@ void FrmMatchResults::Build() {
     model_.chkBigScreen_Click(on);
     ShowBigScreen();
   });
-  connect(msgResults_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
-    model_.grid_row = r;
-    if (model_.CanEdit(r, c)) OpenEditor(msgResults_->item(r, c)->text());
-  });
   connect(cmdPrint, &QPushButton::clicked, this, [this] { model_.cmdPrint_Click(); });
   connect(cmdOK, &QPushButton::clicked, this, [this] {
     Forward([this] { model_.cmdOK_Click(); });
@@ -225,22 +299,8 @@ void FrmMatchResults::Refresh() {
 }
 
 void FrmMatchResults::ShowGrids() {
-  QStringList headers;
-  for (const auto& h : model_.result_columns) headers << Q(h);
-  msgResults_->setHorizontalHeaderLabels(headers);
+  msgResults_->Sync();
   msgResults_->setColumnHidden(kResVPs, !model_.vps_column_visible);
-  int rows = static_cast<int>(model_.msgResults.size());
-  msgResults_->setRowCount(rows);
-  for (int r = 0; r < rows; ++r) {
-    const ResultRow& row = model_.msgResults[static_cast<size_t>(r)];
-    for (int c = 0; c < kResultColumns; ++c) {
-      Qt::Alignment align = c == kResSection || c == kResVPs ? Qt::AlignLeft | Qt::AlignVCenter
-                                                             : Qt::AlignRight | Qt::AlignVCenter;
-      SetCell(msgResults_, r, c, row.cells[static_cast<size_t>(c)], align);
-    }
-  }
-  const int widths[kResultColumns] = {110, 50, 55, 55, 110, 70, 70};
-  for (int c = 0; c < kResultColumns; ++c) msgResults_->setColumnWidth(c, widths[c]);
 
   msgInfo_->setRowCount(static_cast<int>(model_.msgInfo.size()));
   msgInfo_->setFixedHeight(msgInfo_->rowCount() * msgInfo_->verticalHeader()->defaultSectionSize() +
@@ -348,82 +408,15 @@ void FrmMatchResults::PlaceFocus() {
       break;
   }
   int r = model_.entry_row() >= 0 ? model_.top_row : -1;
-  if (r >= 0 && r < msgResults_->rowCount()) {
-    msgResults_->scrollToItem(msgResults_->item(r, 0), QAbstractItemView::PositionAtTop);
-    msgResults_->setCurrentCell(r, kResHomeResult);
+  if (r >= 0 && r < static_cast<int>(model_.msgResults.size())) {
+    // The grid's cursor goes to the row just entered, shown at the top.
+    model_.grid_row = r;
+    msgResults_->Sync();
+    msgResults_->scrollTo(msgResults_->gridModel()->index(r, 0), QAbstractItemView::PositionAtTop);
   }
 }
 
-void FrmMatchResults::OpenEditor(const QString& text) {
-  int r = model_.grid_row;
-  if (!model_.CanEdit(r, kResHomeResult)) {
-    txtEdit_->hide();
-    return;
-  }
-  msgResults_->setCurrentCell(r, kResHomeResult);
-  msgResults_->scrollToItem(msgResults_->item(r, kResHomeResult));
-  QRect rect = msgResults_->visualItemRect(msgResults_->item(r, kResHomeResult));
-  txtEdit_->setGeometry(rect.left(), rect.top(), rect.width() - 1, rect.height());
-  txtEdit_->setText(text);
-  txtEdit_->setCursorPosition(static_cast<int>(text.size()));
-  txtEdit_->show();
-  txtEdit_->raise();
-  txtEdit_->setFocus();
-}
-
-bool FrmMatchResults::EditorKey(QKeyEvent* key) {
-  int code = 0;
-  switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      code = kKeyEnter;
-      break;
-    case Qt::Key_Up:
-      code = kKeyUp;
-      break;
-    case Qt::Key_Down:
-      code = kKeyDown;
-      break;
-    case Qt::Key_Escape:
-      txtEdit_->hide();
-      msgResults_->setFocus();
-      return true;
-    default:
-      return false;
-  }
-  int row = model_.grid_row;
-  std::string text = txtEdit_->text().toStdString();
-  txtEdit_->hide();
-  model_.msgResults_Commit(row, text, code);
-  Refresh();
-  // The editor follows the row it moved to; it stays closed on a refused entry.
-  if (model_.grid_row != row && model_.CanEdit(model_.grid_row, kResHomeResult)) {
-    OpenEditor(msgResults_->item(model_.grid_row, kResHomeResult)->text());
-  } else {
-    msgResults_->setCurrentCell(model_.grid_row, kResHomeResult);
-    msgResults_->setFocus();
-  }
-  return true;
-}
-
-bool FrmMatchResults::GridKey(QKeyEvent* key) {
-  int r = msgResults_->currentRow();
-  if (r < 0) return false;
-  model_.grid_row = r;
-  if (key->key() == Qt::Key_Delete) {
-    if (!model_.CanEdit(r, msgResults_->currentColumn())) return true;
-    model_.msgResults_Delete(r);
-    Refresh();
-    return true;
-  }
-  QString text = key->text();
-  bool printable = text.size() == 1 && text[0].unicode() > 32 && text[0].unicode() <= 126;
-  bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-  if (!printable && !enter) return false;
-  if (!model_.CanEdit(r, kResHomeResult)) return true;
-  OpenEditor(printable ? text : msgResults_->item(r, kResHomeResult)->text());
-  return true;
-}
+QLineEdit* FrmMatchResults::editor() const { return msgResults_->editor(); }
 
 bool FrmMatchResults::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && watched == txtTeam_) {
@@ -441,8 +434,6 @@ bool FrmMatchResults::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() != QEvent::KeyPress) return MainScreen::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
-  if (watched == txtEdit_) return EditorKey(key);
-  if (watched == msgResults_) return GridKey(key);
   if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
     return MainScreen::eventFilter(watched, event);
   }

@@ -1,7 +1,9 @@
 // The match-result entry screen (frmMatchResults): shows the MatchResultsScreen model and forwards
-// the controls' events to it. The grid's cell editor floats over the home result column; the
-// "Big Screen" is a separate audience window with large print.
+// the controls' events to it. The grid's cell editor is its item editor on the home result column;
+// the "Big Screen" is a separate audience window with large print.
 #pragma once
+
+#include <memory>
 
 #include "entry/match_results_screen.h"
 #include "ui/forms.h"
@@ -15,6 +17,9 @@ class QTableWidget;
 
 namespace swiss {
 
+class GridEditView;
+class ResultsGrid;
+
 class FrmMatchResults : public MainScreen {
   Q_OBJECT
  public:
@@ -22,8 +27,9 @@ class FrmMatchResults : public MainScreen {
   ~FrmMatchResults() override;
 
   MatchResultsScreen& model() { return model_; }
-  QTableWidget* grid() const { return msgResults_; }
-  QLineEdit* editor() const { return txtEdit_; }
+  GridEditView* grid() const { return msgResults_; }
+  // The open cell editor, or null.
+  QLineEdit* editor() const;
   // The audience window; null until "Big Screen" first shows a result.
   QWidget* big_screen() const { return bigScreen_; }
   // Shows the model's current state in every control.
@@ -39,9 +45,6 @@ class FrmMatchResults : public MainScreen {
   void ShowBoxes();
   void ShowBigScreen();
   void PlaceFocus();
-  void OpenEditor(const QString& text);
-  bool EditorKey(QKeyEvent* key);
-  bool GridKey(QKeyEvent* key);
   // Runs a model handler with the boxes' texts, then shows the result.
   template <class F>
   void Forward(F&& handler);
@@ -52,12 +55,12 @@ class FrmMatchResults : public MainScreen {
   bool forwarding_ = false;
 
   QComboBox* cboRound_ = nullptr;
-  QTableWidget *msgResults_ = nullptr, *msgInfo_ = nullptr, *msgAwaiting_ = nullptr,
-               *msgTotals_ = nullptr;
+  std::unique_ptr<ResultsGrid> results_;
+  GridEditView* msgResults_ = nullptr;
+  QTableWidget *msgInfo_ = nullptr, *msgAwaiting_ = nullptr, *msgTotals_ = nullptr;
   QLabel *lblAwaiting_ = nullptr, *lblOpponent_ = nullptr, *lblWarning_ = nullptr;
   QLineEdit *txtTeam_ = nullptr, *txtResult_ = nullptr, *txtSplit1_ = nullptr,
-            *txtSplit2_ = nullptr, *txtTeamTotal_ = nullptr, *txtOppTotal_ = nullptr,
-            *txtEdit_ = nullptr;
+            *txtSplit2_ = nullptr, *txtTeamTotal_ = nullptr, *txtOppTotal_ = nullptr;
   QCheckBox* chkBigScreen_ = nullptr;
   QWidget* bigScreen_ = nullptr;
   QTableWidget* bigGrid_ = nullptr;

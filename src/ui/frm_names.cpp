@@ -19,9 +19,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/cell_editor_keys.h"
 #include "ui/frm_members.h"
 #include "ui/frm_flex.h"
+#include "ui/grid_editing.h"
 
 namespace swiss {
 namespace {
@@ -91,43 +91,24 @@ FrmNames::FrmNames(Workspace& ws, QWidget* parent) : QWidget(parent), model_(ws)
   // ---- left: the names grid, the options and the buttons ----
   auto* left = new QVBoxLayout;
   layout->addLayout(left, 3);
-  msgNames_ = new QTableWidget(0, N::kColCount, page);
-  msgNames_->setObjectName("msgNames");
-  msgNames_->setHorizontalHeaderLabels({"No", "TEAMNAME", "N", "S", "E", "W"});
-  msgNames_->verticalHeader()->hide();
-  msgNames_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  msgNames_->verticalHeader()->setDefaultSectionSize(msgNames_->fontMetrics().height() + 8);
-  msgNames_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  msgNames_->setWordWrap(false);
+  cells_ = std::make_unique<CursorGrid<NamesScreen>>(
+      model_,
+      CursorGridHandlers<NamesScreen>{&N::msgNames_Click, &N::msgNames_Select,
+                                      &N::msgNames_KeyPress, &N::msgNames_KeyDown,
+                                      &N::txtEdit_KeyDown},
+      [this](int r, int c) {
+        return model_.msgNames[static_cast<size_t>(r)][static_cast<size_t>(c)].text;
+      },
+      [this](int r, int c, int role) { return CellLook(r, c, role); });
+  msgNames_ = new GridEditView(*cells_, "msgNames", "txtEdit", page);
   msgNames_->setContextMenuPolicy(Qt::CustomContextMenu);
-  msgNames_->installEventFilter(this);
-  msgNames_->setColumnWidth(N::kColNo, 40);
-  msgNames_->setColumnWidth(N::kColTeamName, 150);
-  for (int c = N::kColN; c <= N::kColW; ++c) {
-    msgNames_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
-  }
+  const int char_width = msgNames_->fontMetrics().averageCharWidth();
+  msgNames_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  msgNames_->horizontalHeader()->setSectionResizeMode(N::kColNo, QHeaderView::Fixed);
+  msgNames_->horizontalHeader()->resizeSection(N::kColNo, 5 * char_width);
+  msgNames_->horizontalHeader()->setMinimumSectionSize(6 * char_width);
   left->addWidget(msgNames_, 1);
-
-  txtEdit_ = new QLineEdit(msgNames_->viewport());
-  txtEdit_->setObjectName("txtEdit");
-  txtEdit_->hide();
-  txtEdit_->installEventFilter(this);
-
-  // Clicks and the widget's own cursor keys move the model's cursor; a drag extends the
-  // selection the clipboard works on.
-  connect(msgNames_, &QTableWidget::currentCellChanged, this, [this](int r, int c) {
-    if (showing_ || r < 0 || c < 0) return;
-    Forward([this, r, c] { model_.msgNames_Click(r + 1, c); });
-  });
-  connect(msgNames_, &QTableWidget::itemSelectionChanged, this, [this] {
-    if (showing_) return;
-    const auto ranges = msgNames_->selectedRanges();
-    if (ranges.size() != 1) return;
-    const auto& range = ranges.front();
-    const int far_row = range.topRow() + 1 == model_.row ? range.bottomRow() : range.topRow();
-    const int far_col = range.leftColumn() == model_.col ? range.rightColumn() : range.leftColumn();
-    model_.msgNames_Select(far_row + 1, far_col);
-  });
+  connect(msgNames_, &GridEditView::Changed, this, &FrmNames::AfterGrid);
   connect(msgNames_, &QWidget::customContextMenuRequested, this, &FrmNames::GridContextMenu);
 
   auto* options = new QHBoxLayout;
@@ -155,12 +136,10 @@ FrmNames::FrmNames(Workspace& ws, QWidget* parent) : QWidget(parent), model_(ws)
   connect(chkAZOrder_, &QCheckBox::toggled, this, [this](bool on) { model_.chkAZOrder = on; });
   connect(chkRound1Lineup_, &QCheckBox::toggled, this,
           [this](bool on) { model_.chkRound1Lineup = on; });
-  connect(chkTeamNames_, &QCheckBox::clicked, this, [this](bool on) {
-    Forward([this, on] { model_.chkTeamNames_Click(on); }, Redraw::kAll);
-  });
-  connect(cboMaxPlayers_, &QComboBox::activated, this, [this](int index) {
-    Forward([this, index] { model_.cboMaxPlayers_Click(4 + index); }, Redraw::kAll);
-  });
+  connect(chkTeamNames_, &QCheckBox::clicked, this,
+          [this](bool on) { Forward([this, on] { model_.chkTeamNames_Click(on); }); });
+  connect(cboMaxPlayers_, &QComboBox::activated, this,
+          [this](int index) { Forward([this, index] { model_.cboMaxPlayers_Click(4 + index); }); });
 
   auto* legend = new QHBoxLayout;
   left->addLayout(legend);
@@ -203,23 +182,23 @@ FrmNames::FrmNames(Workspace& ws, QWidget* parent) : QWidget(parent), model_(ws)
   buttons->addWidget(database, 2, 1);
   buttons->addWidget(ok, 2, 2);
   connect(set_teams, &QPushButton::clicked, this,
-          [this] { Forward([this] { model_.cmdSetTeamNames_Click(); }, Redraw::kAll); });
+          [this] { Forward([this] { model_.cmdSetTeamNames_Click(); }); });
   connect(update, &QPushButton::clicked, this, [this] {
     Forward([this] { model_.cmdUpdatePlayer_Click(); });
     ShowPlayerList();
   });
   connect(visitors, &QPushButton::clicked, this, [this] {
-    Forward([this] { model_.cmdAddVisitors_Click(); }, Redraw::kAll);
+    Forward([this] { model_.cmdAddVisitors_Click(); });
     ShowPlayerList();
   });
   connect(import, &QPushButton::clicked, this,
-          [this] { Forward([this] { model_.cmdImportNames_Click(); }, Redraw::kAll); });
+          [this] { Forward([this] { model_.cmdImportNames_Click(); }); });
   connect(print, &QPushButton::clicked, this, [this] {
     Forward([this] { model_.cmdPrintNames_Click(); });
     ShowGridWindow(ws_, model_.print_grid);
   });
   connect(clear, &QPushButton::clicked, this,
-          [this] { Forward([this] { model_.cmdClearNames_Click(); }, Redraw::kAll); });
+          [this] { Forward([this] { model_.cmdClearNames_Click(); }); });
   connect(cancel, &QPushButton::clicked, this,
           [this] { Forward([this] { model_.cmdCancel_Click(); }); });
   connect(database, &QPushButton::clicked, this,
@@ -299,26 +278,16 @@ FrmNames::FrmNames(Workspace& ws, QWidget* parent) : QWidget(parent), model_(ws)
   partner_layout->addWidget(txtPartner_);
   right->addWidget(partner);
 
-  BuildGridRows();
   ShowModel();
   ShowPlayerList();
   // Nothing from an earlier grid is pasted by mistake.
   QApplication::clipboard()->clear();
-  resize(1280, 760);
 }
 
-void FrmNames::Forward(const std::function<void()>& handler, Redraw redraw) {
-  if (model_.editing) model_.txtEdit = S(txtEdit_->text());
-  const int old_row = model_.row, old_col = model_.col;
-  const int old_rows = model_.LastRow();
-  handler();
-  if (redraw == Redraw::kAll || model_.LastRow() != old_rows) {
-    ShowModel();
-  } else {
-    ShowCell(old_row, old_col);
-    ShowCell(model_.row, model_.col);
-    ShowSide();
-  }
+void FrmNames::Forward(const std::function<void()>& handler) { msgNames_->Run(handler); }
+
+void FrmNames::AfterGrid() {
+  ShowSide();
   switch (model_.leave) {
     case N::Leave::kEventMenu:
       emit Finished();
@@ -331,52 +300,38 @@ void FrmNames::Forward(const std::function<void()>& handler, Redraw redraw) {
   }
 }
 
-void FrmNames::BuildGridRows() {
-  const bool was = showing_;
-  showing_ = true;
-  const int rows = std::max(model_.LastRow(), 0);
-  if (msgNames_->rowCount() != rows) msgNames_->setRowCount(rows);
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < N::kColCount; ++c) {
-      if (!msgNames_->item(r, c)) {
-        auto* item = new QTableWidgetItem;
-        if (c == N::kColNo) item->setTextAlignment(Qt::AlignCenter);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        msgNames_->setItem(r, c, item);
-      }
-    }
-  }
-  showing_ = was;
-}
+QLineEdit* FrmNames::editBox() const { return msgNames_->editor(); }
 
-void FrmNames::ShowCell(int r, int c) {
-  if (r < 1 || r > model_.LastRow() || c < 0 || c >= N::kColCount) return;
-  const N::Cell& cell = model_.msgNames[static_cast<size_t>(r)][static_cast<size_t>(c)];
-  QTableWidgetItem* item = msgNames_->item(r - 1, c);
-  item->setText(Q(cell.text));
-  if (c == N::kColNo || c == N::kColTeamName) {
-    // Fixed columns, and the team-name column, have the button face.
-    item->setBackground(palette().button());
-    QFont f = item->font();
-    f.setBold(c == N::kColNo);
-    item->setFont(f);
-  } else if (model_.IsPlayerCell(r, c)) {
-    item->setBackground(Colour(cell.colour));
-  } else {
-    // A seat beyond the team's size takes no player.
-    item->setBackground(palette().color(QPalette::Window).darker(112));
+QVariant FrmNames::CellLook(int r, int c, int role) const {
+  switch (role) {
+    case Qt::BackgroundRole:
+      // Fixed columns, and the team-name column, have the button face; a seat beyond the
+      // team's size takes no player.
+      if (c == N::kColNo || c == N::kColTeamName) return palette().button();
+      if (model_.IsPlayerCell(r, c)) {
+        return QBrush(
+            Colour(model_.msgNames[static_cast<size_t>(r)][static_cast<size_t>(c)].colour));
+      }
+      return QBrush(palette().color(QPalette::Window).darker(112));
+    case Qt::ForegroundRole:
+      return QBrush(Qt::black);
+    case Qt::FontRole:
+      if (c == N::kColNo) {
+        QFont f = font();
+        f.setBold(true);
+        return f;
+      }
+      return {};
+    case Qt::TextAlignmentRole:
+      return c == N::kColNo ? QVariant(Qt::AlignCenter) : QVariant();
+    default:
+      return {};
   }
-  item->setForeground(QColor(Qt::black));
 }
 
 void FrmNames::ShowModel() {
   if (showing_) return;
-  BuildGridRows();
-  showing_ = true;
-  for (int r = 1; r <= model_.LastRow(); ++r) {
-    for (int c = 0; c < N::kColCount; ++c) ShowCell(r, c);
-  }
-  showing_ = false;
+  msgNames_->Sync();
   ShowSide();
 }
 
@@ -384,21 +339,6 @@ void FrmNames::ShowModel() {
 void FrmNames::ShowSide() {
   if (showing_) return;
   showing_ = true;
-  if (model_.LastRow() >= 1) {
-    msgNames_->setCurrentCell(model_.row - 1, model_.col);
-    msgNames_->scrollToItem(msgNames_->item(model_.row - 1, model_.col));
-    if (model_.editing) {
-      const QRect cell = msgNames_->visualItemRect(msgNames_->item(model_.row - 1, model_.col));
-      txtEdit_->setGeometry(cell.adjusted(0, 0, -1, 0));
-      txtEdit_->setText(Q(model_.txtEdit));
-      txtEdit_->show();
-      txtEdit_->setFocus();
-      txtEdit_->end(false);
-    } else if (txtEdit_->isVisible()) {
-      txtEdit_->hide();
-      msgNames_->setFocus();
-    }
-  }
   for (int r = 0; r < static_cast<int>(model_.msgDetails.size()); ++r) {
     msgDetails_->item(r, 1)->setText(Q(model_.msgDetails[static_cast<size_t>(r)]));
   }
@@ -422,41 +362,8 @@ void FrmNames::ShowPlayerList() {
       QString(" (%1)").arg(model_.lvwInput.size()));
 }
 
-bool FrmNames::GridKey(int key, const QString& text) {
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Forward([this] { model_.msgNames_KeyDown(NamesKey::kEnter); });
-      return true;
-    case Qt::Key_Up:
-      Forward([this] { model_.msgNames_KeyDown(NamesKey::kUp); });
-      return true;
-    case Qt::Key_Down:
-      Forward([this] { model_.msgNames_KeyDown(NamesKey::kDown); });
-      return true;
-    case Qt::Key_Delete:
-      Forward([this] { model_.msgNames_KeyDown(NamesKey::kDelete); });
-      return true;
-    default:
-      if (text.isEmpty() || !text.at(0).isPrint()) return false;
-      Forward([this, ch = S(text)] { model_.msgNames_KeyPress(ch); });
-      return true;
-  }
-}
-
-bool FrmNames::EditKey(int key) {
-  std::optional<CellKey> k = CellEditorKey(key);
-  if (!k) return false;
-  Forward([this, k = *k] { model_.txtEdit_KeyDown(k); });
-  return true;
-}
-
 bool FrmNames::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == msgNames_ && GridKey(key->key(), key->text())) return true;
-    if (watched == txtEdit_ && EditKey(key->key())) return true;
-  } else if (watched == txtPartner_ && event->type() == QEvent::MouseButtonRelease) {
+  if (watched == txtPartner_ && event->type() == QEvent::MouseButtonRelease) {
     Forward([this] { model_.txtPartner_Click(); });
     return true;
   }
@@ -470,11 +377,11 @@ void FrmNames::GridContextMenu(const QPoint& pos) {
   QAction* paste = menu.addAction("Paste");
   QAction* chosen = menu.exec(msgNames_->viewport()->mapToGlobal(pos));
   if (chosen == cut) {
-    Forward([this] { QApplication::clipboard()->setText(Q(model_.mnuCut_Click())); }, Redraw::kAll);
+    Forward([this] { QApplication::clipboard()->setText(Q(model_.mnuCut_Click())); });
   } else if (chosen == copy) {
     QApplication::clipboard()->setText(Q(model_.mnuCopy_Click()));
   } else if (chosen == paste) {
-    Forward([this] { model_.mnuPaste_Click(S(QApplication::clipboard()->text())); }, Redraw::kAll);
+    Forward([this] { model_.mnuPaste_Click(S(QApplication::clipboard()->text())); });
   }
 }
 

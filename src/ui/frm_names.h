@@ -1,4 +1,4 @@
-// The names window ("Enter Names"): the names grid with its floating edit box, cell colours and
+// The names window ("Enter Names"): the names grid with its cell editor, cell colours and
 // legend, the player list with its letter buttons, the details grid, the partner box, the check
 // boxes and every button, showing NamesScreen and forwarding its events. No rules live here.
 // "Player Database" shows the player-database window in this one's place and comes back to the
@@ -7,8 +7,10 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "setup/names_screen.h"
+#include "ui/cursor_grid.h"
 #include "ui/vector_list_model.h"
 
 class QCheckBox;
@@ -22,6 +24,7 @@ class QTableWidget;
 namespace swiss {
 
 class FrmMembers;
+class GridEditView;
 
 class FrmNames : public QWidget {
   Q_OBJECT
@@ -30,8 +33,9 @@ class FrmNames : public QWidget {
   explicit FrmNames(Workspace& ws, QWidget* parent = nullptr);
 
   NamesScreen& model() { return model_; }
-  QTableWidget* grid() const { return msgNames_; }
-  QLineEdit* editBox() const { return txtEdit_; }
+  GridEditView* grid() const { return msgNames_; }
+  // The open cell editor, or null.
+  QLineEdit* editBox() const;
   QTableView* playerList() const { return lvwInput_; }
   QTableWidget* details() const { return msgDetails_; }
   // The player-database window while it is shown in this one's place.
@@ -43,8 +47,6 @@ class FrmNames : public QWidget {
   // The background a cell colour is drawn with.
   static QColor Colour(CellColour colour);
 
-  QSize sizeHint() const override { return {1240, 760}; }
-
  signals:
   // OK stored and saved the names, or Cancel reloaded the event: back to the event menu.
   void Finished();
@@ -53,16 +55,13 @@ class FrmNames : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class Redraw { kCells, kAll };
-  // Runs a handler with the edit box's text handed to the model first, then redraws the cell
-  // the cursor left and the one it reached (or the whole grid) and acts on the model's `leave`.
-  void Forward(const std::function<void()>& handler, Redraw redraw = Redraw::kCells);
-  void BuildGridRows();
-  void ShowCell(int r, int c);
+  // Runs a handler with the edit box's text handed to the model first, then shows the grid and
+  // the rest, and acts on the model's `leave`.
+  void Forward(const std::function<void()>& handler);
+  void AfterGrid();
+  QVariant CellLook(int r, int c, int role) const;
   void ShowSide();
   void ShowPlayerList();
-  bool GridKey(int key, const QString& text);
-  bool EditKey(int key);
   void GridContextMenu(const QPoint& pos);
   void OpenPlayerDatabase();
   void ClosePlayerDatabase();
@@ -73,8 +72,10 @@ class FrmNames : public QWidget {
   QStackedLayout* pages_;
   QWidget* names_page_;
   FrmMembers* members_ = nullptr;
-  QTableWidget *msgNames_, *msgDetails_;
-  QLineEdit *txtEdit_, *txtPartner_;
+  std::unique_ptr<CursorGrid<NamesScreen>> cells_;
+  GridEditView* msgNames_;
+  QTableWidget* msgDetails_;
+  QLineEdit* txtPartner_;
   VectorListModel<NamesScreen::PlayerItem>* list_model_;
   QTableView* lvwInput_;
   QCheckBox *chkConvertPC_, *chkAZOrder_, *chkTeamNames_, *chkRound1Lineup_;

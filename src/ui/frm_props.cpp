@@ -7,16 +7,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/cell_editor_keys.h"
 #include "ui/frm_flex.h"
+#include "ui/grid_editing.h"
 
 namespace swiss {
 namespace {
@@ -34,50 +32,21 @@ FrmProps::FrmProps(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws), m
   setWindowTitle(Q(model_.caption));
 
   auto* layout = new QVBoxLayout(this);
-  msgProps_ = new QTableWidget(model_.LastRow(), P::kColCount, this);
-  msgProps_->setObjectName("msgProps");
-  QStringList headings;
-  for (const auto& h : model_.msgProps[0]) headings << Q(h);
-  msgProps_->setHorizontalHeaderLabels(headings);
-  msgProps_->verticalHeader()->hide();
-  msgProps_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  cells_ = std::make_unique<CursorGrid<PropertiesScreen>>(
+      model_,
+      CursorGridHandlers<PropertiesScreen>{&P::msgProps_Click, &P::msgProps_Select,
+                                           &P::msgProps_KeyPress, &P::msgProps_KeyDown,
+                                           &P::txtEdit_KeyDown},
+      [this](int r, int c) {
+        return r == 0 ? model_.msgProps[0][static_cast<size_t>(c)] : model_.Cell(r, c);
+      },
+      [this](int r, int c, int role) { return CellLook(r, c, role); });
+  msgProps_ = new GridEditView(*cells_, "msgProps", "txtEdit", this);
   msgProps_->setContextMenuPolicy(Qt::CustomContextMenu);
-  msgProps_->installEventFilter(this);
-  QFont tick = msgProps_->font();
-  tick.setPointSize(16);
-  for (int r = 0; r < model_.LastRow(); ++r) {
-    for (int c = 0; c < P::kColCount; ++c) {
-      auto* item = new QTableWidgetItem;
-      if (c < P::kFixedCols) item->setBackground(palette().window());
-      if (c == P::kColLRx) {
-        item->setTextAlignment(Qt::AlignCenter);
-        item->setFont(tick);
-      } else if (c == P::kColAdj || c == P::kColCF) {
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      }
-      msgProps_->setItem(r, c, item);
-    }
-  }
   layout->addWidget(msgProps_, 1);
-
-  txtEdit_ = new QLineEdit(msgProps_->viewport());
-  txtEdit_->setObjectName("txtEdit");
-  txtEdit_->hide();
-  txtEdit_->installEventFilter(this);
-
-  connect(msgProps_, &QTableWidget::cellClicked, this, [this](int r, int c) {
-    model_.msgProps_Click(r + 1, c);
+  connect(msgProps_, &GridEditView::Changed, this, [this] {
     ShowModel();
-  });
-  connect(msgProps_, &QTableWidget::itemSelectionChanged, this, [this] {
-    if (showing_) return;
-    const auto ranges = msgProps_->selectedRanges();
-    if (ranges.size() != 1) return;
-    const auto& range = ranges.front();
-    // The selection runs from the model's current cell to the far corner.
-    const int far_row = range.topRow() + 1 == model_.row ? range.bottomRow() : range.topRow();
-    const int far_col = range.leftColumn() == model_.col ? range.rightColumn() : range.leftColumn();
-    model_.msgProps_Select(far_row + 1, far_col);
+    Leave();
   });
   connect(msgProps_, &QWidget::customContextMenuRequested, this, &FrmProps::ContextMenu);
 
@@ -131,26 +100,41 @@ FrmProps::FrmProps(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws), m
     model_.cmdPrint_Click();
     ShowPrintGrid();
   });
-  connect(ok, &QPushButton::clicked, this, [this] {
-    if (model_.editing) model_.txtEdit = S(txtEdit_->text());
-    model_.cmdOK_Click();
-    ShowModel();
-    Leave();
-  });
+  connect(ok, &QPushButton::clicked, this,
+          [this] { msgProps_->Run([this] { model_.cmdOK_Click(); }); });
   connect(cancel, &QPushButton::clicked, this, [this] {
     model_.cmdCancel_Click();
     Leave();
   });
 
   ShowModel();
+  // Names take the room the window has; the short columns fit their contents.
   msgProps_->resizeColumnsToContents();
   for (int c = P::kColPlayer1; c <= P::kColPlayer4; ++c) {
-    msgProps_->setColumnWidth(c, std::max(msgProps_->columnWidth(c), 120));
+    msgProps_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
   }
-  for (int c = P::kColAdj; c < P::kColCount; ++c) {
-    msgProps_->setColumnWidth(c, std::max(msgProps_->columnWidth(c), 56));
+}
+
+QLineEdit* FrmProps::editBox() const { return msgProps_->editor(); }
+
+QVariant FrmProps::CellLook(int, int c, int role) const {
+  switch (role) {
+    case Qt::BackgroundRole:
+      return c < P::kFixedCols ? QVariant(palette().window()) : QVariant();
+    case Qt::FontRole:
+      if (c == P::kColLRx) {
+        QFont tick = font();
+        tick.setPointSize(16);
+        return tick;
+      }
+      return {};
+    case Qt::TextAlignmentRole:
+      if (c == P::kColLRx) return QVariant(Qt::AlignCenter);
+      if (c == P::kColAdj || c == P::kColCF) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+      return {};
+    default:
+      return {};
   }
-  resize(1040, 620);
 }
 
 void FrmProps::Leave() {
@@ -160,67 +144,10 @@ void FrmProps::Leave() {
 void FrmProps::ShowModel() {
   if (showing_) return;
   showing_ = true;
-  for (int r = 1; r <= model_.LastRow(); ++r) {
-    for (int c = 0; c < P::kColCount; ++c) msgProps_->item(r - 1, c)->setText(Q(model_.Cell(r, c)));
-  }
+  msgProps_->Sync();
   chkRank_->setChecked(model_.chkRank);
   chkStrat_->setChecked(model_.chkStrat);
-  if (model_.LastRow() >= 1) {
-    msgProps_->setCurrentCell(model_.row - 1, model_.col);
-    if (model_.editing) {
-      const QRect cell = msgProps_->visualItemRect(msgProps_->item(model_.row - 1, model_.col));
-      txtEdit_->setGeometry(cell.adjusted(0, 0, -1, 0));
-      txtEdit_->setText(Q(model_.txtEdit));
-      txtEdit_->show();
-      txtEdit_->setFocus();
-      txtEdit_->end(false);
-    } else if (txtEdit_->isVisible()) {
-      txtEdit_->hide();
-      msgProps_->setFocus();
-    }
-  }
   showing_ = false;
-}
-
-bool FrmProps::GridKey(int key, const QString& text) {
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      model_.msgProps_KeyDown(PropsKey::kEnter);
-      break;
-    case Qt::Key_Up:
-      model_.msgProps_KeyDown(PropsKey::kUp);
-      break;
-    case Qt::Key_Down:
-      model_.msgProps_KeyDown(PropsKey::kDown);
-      break;
-    case Qt::Key_Delete:
-      model_.msgProps_KeyDown(PropsKey::kDelete);
-      break;
-    default:
-      if (text.isEmpty() || !text.at(0).isPrint()) return false;
-      model_.msgProps_KeyPress(S(text));
-  }
-  ShowModel();
-  return true;
-}
-
-bool FrmProps::EditKey(int key) {
-  std::optional<CellKey> k = CellEditorKey(key);
-  if (!k) return false;
-  model_.txtEdit = S(txtEdit_->text());
-  model_.txtEdit_KeyDown(*k);
-  ShowModel();
-  return true;
-}
-
-bool FrmProps::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == msgProps_ && GridKey(key->key(), key->text())) return true;
-    if (watched == txtEdit_ && EditKey(key->key())) return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void FrmProps::ContextMenu(const QPoint& pos) {

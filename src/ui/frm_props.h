@@ -1,17 +1,20 @@
-// The properties window ("Properties"): the msgProps grid with its floating edit box and
+// The properties window ("Properties"): the msgProps grid with its cell editor and
 // right-click menu, the legend, the print options and the buttons, showing PropertiesScreen and
 // forwarding its events. No rules live here.
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "setup/props_screen.h"
+#include "ui/cursor_grid.h"
 
 class QCheckBox;
 class QLineEdit;
-class QTableWidget;
 
 namespace swiss {
+
+class GridEditView;
 
 class FrmProps : public QWidget {
   Q_OBJECT
@@ -20,20 +23,17 @@ class FrmProps : public QWidget {
   explicit FrmProps(Workspace& ws, QWidget* parent = nullptr);
 
   PropertiesScreen& model() { return model_; }
-  QTableWidget* grid() const { return msgProps_; }
-  QLineEdit* editBox() const { return txtEdit_; }
+  GridEditView* grid() const { return msgProps_; }
+  // The open cell editor, or null.
+  QLineEdit* editBox() const;
   void ShowModel();
 
  signals:
   // OK saved the event, or Cancel reloaded it: back to the event menu.
   void Finished();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  bool GridKey(int key, const QString& text);
-  bool EditKey(int key);
+  QVariant CellLook(int r, int c, int role) const;
   void ContextMenu(const QPoint& pos);
   void ShowPrintGrid();
   void Leave();
@@ -41,8 +41,8 @@ class FrmProps : public QWidget {
   Workspace& ws_;
   PropertiesScreen model_;
   bool showing_ = false;
-  QTableWidget* msgProps_;
-  QLineEdit* txtEdit_;
+  std::unique_ptr<CursorGrid<PropertiesScreen>> cells_;
+  GridEditView* msgProps_;
   QCheckBox *chkRank_, *chkStrat_;
 };
 

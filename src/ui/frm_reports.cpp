@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -53,6 +57,7 @@ FrmReports::FrmReports(Shell& shell)
   setWindowTitle(QString::fromStdString(model_.caption));
   auto* top = new QHBoxLayout(this);
 
+  // Left: the reports.
   auto* menu = Named(new QGroupBox("Print Menu"), "fraPrintMenu");
   auto* menuLayout = new QVBoxLayout(menu);
   for (int i = 0; i < kReportKindCount; ++i) {
@@ -65,17 +70,34 @@ FrmReports::FrmReports(Shell& shell)
       if (on && !refreshing_) Run([this, k] { model_.opt_Click(k); });
     });
   }
+  menuLayout->addStretch();
   top->addWidget(menu);
 
+  // Middle: the chosen report's options (scrolling when a report has many, so the window keeps
+  // its size), its labelled fields, and the round, session and section it covers.
   auto* middle = new QVBoxLayout;
   auto* options = Named(new QGroupBox("Options"), "fraOptions");
   auto* optLayout = new QVBoxLayout(options);
+  auto* checks = new QWidget;
+  auto* checksLayout = new QVBoxLayout(checks);
+  checksLayout->setContentsMargins(0, 0, 0, 0);
   for (const auto& o : model_.options) {
     auto* box =
         Named(new QCheckBox(QString::fromStdString(o.caption)), QString::fromStdString(o.name));
-    optLayout->addWidget(box);
+    checksLayout->addWidget(box);
     checks_.push_back(box);
   }
+  checksLayout->addStretch();
+  auto* scroll = Named(new QScrollArea, "scrOptions");
+  scroll->setWidget(checks);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // As wide as the longest option, so no caption is cut.
+  scroll->setMinimumWidth(checks->sizeHint().width() +
+                          scroll->verticalScrollBar()->sizeHint().width());
+  optLayout->addWidget(scroll, 1);
+  auto* fields = new QFormLayout;
   lblNote_ = new QLabel("Ranks Note");
   txtNote_ = Named(new QLineEdit, "txtNote");
   txtNote_->setMaxLength(54);
@@ -87,37 +109,44 @@ FrmReports::FrmReports(Shell& shell)
   cboLowBoard_ = Named(new QComboBox, "cboLowBoard");
   lblHighBoard_ = new QLabel("To Board");
   cboHighBoard_ = Named(new QComboBox, "cboHighBoard");
-  for (QWidget* w : std::initializer_list<QWidget*>{lblNote_, txtNote_, lblFilter_, txtFilter_,
-                                                    lblTeam_, cboTeam_, lblLowBoard_, cboLowBoard_,
-                                                    lblHighBoard_, cboHighBoard_}) {
-    optLayout->addWidget(w);
-  }
-  middle->addWidget(options);
+  fields->addRow(lblNote_, txtNote_);
+  fields->addRow(lblFilter_, txtFilter_);
+  fields->addRow(lblTeam_, cboTeam_);
+  fields->addRow(lblLowBoard_, cboLowBoard_);
+  fields->addRow(lblHighBoard_, cboHighBoard_);
+  optLayout->addLayout(fields);
+  middle->addWidget(options, 1);
 
-  auto* selectors = new QHBoxLayout;
-  auto* round = Named(new QGroupBox("Round"), "fraRound");
+  auto* cover = Named(new QGroupBox("Report On"), "fraRound");
+  auto* coverLayout = new QFormLayout(cover);
   cboRound_ = Named(new QComboBox, "cboRound");
-  (new QVBoxLayout(round))->addWidget(cboRound_);
-  InSession_ = Named(new QGroupBox("Session"), "InSession");
   cboSession_ = Named(new QComboBox, "cboSession");
-  (new QVBoxLayout(InSession_))->addWidget(cboSession_);
-  auto* section = Named(new QGroupBox("Section"), "InSection");
   cboSection_ = Named(new QComboBox, "cboSection");
-  (new QVBoxLayout(section))->addWidget(cboSection_);
-  selectors->addWidget(round);
-  selectors->addWidget(InSession_);
-  selectors->addWidget(section);
-  middle->addLayout(selectors);
-  top->addLayout(middle);
+  lblSession_ = new QLabel("Session");
+  coverLayout->addRow("Round", cboRound_);
+  coverLayout->addRow(lblSession_, cboSession_);
+  coverLayout->addRow("Section", cboSection_);
+  middle->addWidget(cover);
+  top->addLayout(middle, 1);
 
+  // Right: the event's figures, where the report goes, and the buttons.
   auto* right = new QVBoxLayout;
   msfInfo_ = Named(new QTableWidget(static_cast<int>(model_.msfInfo.size()), 2), "msfInfo");
   msfInfo_->horizontalHeader()->hide();
   msfInfo_->verticalHeader()->hide();
   msfInfo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  msfInfo_->setFocusPolicy(Qt::NoFocus);
+  msfInfo_->setWordWrap(false);
+  msfInfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  msfInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  msfInfo_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  msfInfo_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  msfInfo_->verticalHeader()->setDefaultSectionSize(msfInfo_->fontMetrics().height() + 6);
+  msfInfo_->setFixedHeight(msfInfo_->rowCount() * msfInfo_->verticalHeader()->defaultSectionSize() +
+                           2 * msfInfo_->frameWidth());
   right->addWidget(msfInfo_);
   auto* printTo = Named(new QGroupBox("Print To"), "fraPrintTo");
-  auto* ptLayout = new QVBoxLayout(printTo);
+  auto* ptLayout = new QGridLayout(printTo);
   const std::pair<PrintTo, const char*> kTargets[] = {
       {PrintTo::kNotepad, "optNotepad"},  {PrintTo::kCsvFile, "optCSV"},
       {PrintTo::kXlsFile, "optXLS"},      {PrintTo::kWebTable, "optHTM"},
@@ -127,13 +156,14 @@ FrmReports::FrmReports(Shell& shell)
                              "Web Text", "Data Grid", "Screen Text"};
   int n = 0;
   for (const auto& [target, name] : kTargets) {
-    auto* opt = Named(new QRadioButton(kCaptions[n++]), name);
-    ptLayout->addWidget(opt);
+    auto* opt = Named(new QRadioButton(kCaptions[n]), name);
+    ptLayout->addWidget(opt, n / 2, n % 2);
     targets_[target] = opt;
+    ++n;
   }
   targets_[PrintTo::kScreenText]->hide();
   chkXImps_ = Named(new QCheckBox("Ximp Pairs"), "chkXImps");
-  ptLayout->addWidget(chkXImps_);
+  ptLayout->addWidget(chkXImps_, (n + 1) / 2, 0, 1, 2);
   right->addWidget(printTo);
 
   auto button = [&](const char* name, const char* caption, auto handler) {
@@ -150,9 +180,15 @@ FrmReports::FrmReports(Shell& shell)
   button("cmdScroll", "Scroll Report", &ReportsScreen::cmdScroll_Click);
   button("cmdInternet", "Internet Functions", &ReportsScreen::cmdInternet_Click);
   button("cmdPrinter", "Printer Settings", &ReportsScreen::cmdPrinter_Click);
+  auto* find = new QHBoxLayout;
+  auto* findLabel = new QLabel("Player name");
   txtPlayer_ = Named(new QLineEdit, "txtPlayer");
-  right->addWidget(txtPlayer_);
+  findLabel->setBuddy(txtPlayer_);
+  find->addWidget(findLabel);
+  find->addWidget(txtPlayer_, 1);
+  right->addLayout(find);
   button("cmdFindPlayer", "Find Player", &ReportsScreen::cmdFindPlayer_Click);
+  right->addStretch();
   auto* ret = Named(new QPushButton("Return"), "cmdReturn");
   connect(ret, &QPushButton::clicked, this, [this] {
     Collect();
@@ -209,7 +245,8 @@ void FrmReports::Refresh() {
                      static_cast<QWidget*>(lblHighBoard_), static_cast<QWidget*>(cboHighBoard_)}) {
     w->setVisible(model_.boards_visible);
   }
-  InSession_->setVisible(model_.session_visible);
+  lblSession_->setVisible(model_.session_visible);
+  cboSession_->setVisible(model_.session_visible);
   for (int r = 0; r < static_cast<int>(model_.msfInfo.size()); ++r) {
     const auto& [label, value] = model_.msfInfo[static_cast<size_t>(r)];
     msfInfo_->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(label)));

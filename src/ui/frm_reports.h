@@ -50,9 +50,8 @@ class FrmReports : public MainScreen {
   std::vector<QCheckBox*> checks_;
   std::map<PrintTo, QRadioButton*> targets_;
   QLineEdit *txtNote_, *txtFilter_, *txtPlayer_;
-  QLabel *lblNote_, *lblFilter_, *lblTeam_, *lblLowBoard_, *lblHighBoard_;
+  QLabel *lblNote_, *lblFilter_, *lblTeam_, *lblLowBoard_, *lblHighBoard_, *lblSession_;
   QComboBox *cboTeam_, *cboRound_, *cboSession_, *cboSection_, *cboLowBoard_, *cboHighBoard_;
-  QGroupBox* InSession_;
   QCheckBox* chkXImps_;
   QTableWidget* msfInfo_;
   QPushButton* cmdDisplay_;

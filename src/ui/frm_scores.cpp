@@ -6,15 +6,16 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "ui/frm_missing_scores.h"
 #include "ui/frm_score_table.h"
+#include "ui/grid_editing.h"
 #include "ui/shell.h"
 
 namespace swiss {
@@ -67,6 +68,76 @@ QStringList Texts(const std::vector<std::string>& values) {
 
 }  // namespace
 
+// The card for the editing layer: the score cell of the current row is the only one that takes
+// typing, and every key in it goes through the screen's key handler.
+class ScoreCardGrid : public EditableGrid {
+ public:
+  ScoreCardGrid(ScoresScreen& model, std::function<void()> before)
+      : m_(model), before_(std::move(before)) {}
+
+  int Rows() const override { return static_cast<int>(m_.card.size()); }
+  int Columns() const override { return kCardColumns; }
+  std::string Heading(int c) const override {
+    return c < static_cast<int>(m_.card_columns.size()) ? m_.card_columns[c] : std::string();
+  }
+  std::string Text(int r, int c) const override { return m_.card[r].cells[c]; }
+  QVariant Look(int, int c, int role) const override {
+    if (role == Qt::TextAlignmentRole && (c == kColBd || c >= kColNSPlus)) {
+      return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+  }
+  int CurrentRow() const override { return m_.row - 1; }
+  int CurrentColumn() const override { return kColScore; }
+  bool Editing() const override { return m_.editor_visible; }
+  std::string EditText() const override { return m_.txtScore; }
+  void SetEditText(const std::string& text) override { m_.txtScore = text; }
+
+  void Click(int r, int) override { Open(r, {}); }
+  bool GridKey(CellKey key) override {
+    if (key != CellKey::kEnter && key != CellKey::kDelete) return false;
+    Open(m_.row - 1, {});
+    return true;
+  }
+  bool GridChar(const std::string& ch) override {
+    Open(m_.row - 1, ch);
+    return true;
+  }
+  void EditorKey(CellKey key) override {
+    before_();
+    switch (key) {
+      case CellKey::kEnter:
+        m_.txtScore_KeyPress(m_.row, kKeyEnter);
+        break;
+      case CellKey::kUp:
+        m_.txtScore_KeyDown(kKeyUp);
+        break;
+      case CellKey::kDown:
+        m_.txtScore_KeyDown(kKeyDown);
+        break;
+      case CellKey::kEscape:
+        m_.txtScore_KeyDown(kKeyEscape);
+        break;
+      case CellKey::kDelete:
+        break;
+    }
+  }
+  bool EditorChar(const std::string& ch) override {
+    before_();
+    return m_.txtScore_KeyPress(m_.row, static_cast<unsigned char>(ch[0]));
+  }
+
+ private:
+  void Open(int r, const std::string& text) {
+    m_.row = r + 1;
+    m_.txtScore = text;
+    m_.editor_visible = true;
+  }
+
+  ScoresScreen& m_;
+  std::function<void()> before_;
+};
+
 FrmScores::FrmScores(Shell& shell)
     : MainScreen(shell, ScreenId::kEnterScores), ws_(shell.ws()), model_(shell.ws()) {
   setWindowTitle(Q(ws_.EventTitle));
@@ -105,18 +176,16 @@ void FrmScores::Build() {
   layout->addLayout(lists);
 
   auto* body = new QHBoxLayout;
-  msgScores_ = new QTableWidget(this);
-  msgScores_->setObjectName("msgScores");
-  msgScores_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  card_ = std::make_unique<ScoreCardGrid>(model_, [this] { BoxToModel(); });
+  msgScores_ = new GridEditView(*card_, "msgScores", "txtScore", this);
   msgScores_->setSelectionMode(QAbstractItemView::SingleSelection);
-  msgScores_->verticalHeader()->hide();
-  msgScores_->installEventFilter(this);
-  msgScores_->setMinimumWidth(560);
-  txtScore_ = new QLineEdit(msgScores_->viewport());
-  txtScore_->setObjectName("txtScore");
-  txtScore_->setStyleSheet("background-color: #ffff80;");
-  txtScore_->installEventFilter(this);
+  msgScores_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  msgScores_->horizontalHeader()->setMinimumSectionSize(
+      msgScores_->fontMetrics().averageCharWidth() * 5);
   body->addWidget(msgScores_, 3);
+  connect(msgScores_, &GridEditView::Changed, this, [this] {
+    if (!refreshing_) Refresh();
+  });
 
   auto* side = new QVBoxLayout;
   msgSummary_ = new QTableWidget(2, 5, this);
@@ -224,11 +293,6 @@ void FrmScores::Build() {
   connect(chkOmitVulCheck_, &QCheckBox::toggled, this,
           [this](bool on) { model_.chkOmitVulCheck = on; });
   connect(chkUSStyle_, &QCheckBox::toggled, this, [this](bool on) { model_.chkUSStyle = on; });
-  connect(msgScores_, &QTableWidget::cellClicked, this, forward([this](int r, int) {
-            model_.row = r + 1;
-            model_.txtScore.clear();
-            model_.editor_visible = true;
-          }));
   connect(cmdClear, &QPushButton::clicked, this,
           forward([this](bool) { model_.cmdClear_Click(); }));
   connect(cmdPrint, &QPushButton::clicked, this,
@@ -237,14 +301,14 @@ void FrmScores::Build() {
     if (!help_) help_ = new FrmScoreTable(ws_, this);
     help_->show();
     help_->raise();
-    txtScore_->setFocus();
+    msgScores_->setFocus();
   });
   connect(cmdMissing, &QPushButton::clicked, this, [this] {
     if (!missing_) missing_ = new FrmMissingScores(ws_, this);
     missing_->Reload();
     missing_->show();
     missing_->raise();
-    txtScore_->setFocus();
+    msgScores_->setFocus();
   });
   connect(cmdReturn, &QPushButton::clicked, this, [this] {
     model_.cmdReturn_Click();
@@ -272,7 +336,6 @@ void FrmScores::Refresh() {
     txtAssignedScore_[i]->setText(Q(row.txtAssignedScore));
     cboNSEWScore_[i]->setCurrentText(Q(row.cboNSEWScore));
   }
-  PlaceEditor();
   if (missing_ && missing_->isVisible()) missing_->Reload();
   refreshing_ = false;
 }
@@ -301,25 +364,7 @@ void FrmScores::ShowLists() {
 }
 
 void FrmScores::ShowGrids() {
-  QStringList headers = Texts(model_.card_columns);
-  msgScores_->setColumnCount(headers.size());
-  msgScores_->setHorizontalHeaderLabels(headers);
-  msgScores_->setRowCount(static_cast<int>(model_.card.size()));
-  for (int r = 0; r < static_cast<int>(model_.card.size()); ++r) {
-    const CardRow& row = model_.card[static_cast<size_t>(r)];
-    for (int c = 0; c < kCardColumns; ++c) {
-      auto* item = msgScores_->item(r, c);
-      if (!item) {
-        item = new QTableWidgetItem;
-        if (c == kColBd || c >= kColNSPlus)
-          item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        msgScores_->setItem(r, c, item);
-      }
-      item->setText(Q(row.cells[static_cast<size_t>(c)]));
-    }
-  }
-  for (int c = 0; c < kCardColumns; ++c) msgScores_->setColumnWidth(c, c == kColScore ? 110 : 54);
-  msgScores_->setColumnWidth(kColContract, 72);
+  msgScores_->Sync();
   for (int r = 0; r < 2; ++r) {
     for (int c = 0; c < 5; ++c) {
       auto* item = msgSummary_->item(r, c);
@@ -332,81 +377,6 @@ void FrmScores::ShowGrids() {
   }
 }
 
-void FrmScores::PlaceEditor() {
-  int r = model_.row - 1;
-  bool show = model_.editor_visible && r >= 0 && r < msgScores_->rowCount();
-  if (!show) {
-    txtScore_->hide();
-    if (r >= 0 && r < msgScores_->rowCount()) msgScores_->setCurrentCell(r, kColScore);
-    msgScores_->setFocus();
-    return;
-  }
-  msgScores_->setCurrentCell(r, kColScore);
-  msgScores_->scrollToItem(msgScores_->item(r, kColScore));
-  QRect rect = msgScores_->visualItemRect(msgScores_->item(r, kColScore));
-  txtScore_->setGeometry(rect.left(), rect.top(), rect.width() - 1, rect.height());
-  if (txtScore_->text() != Q(model_.txtScore)) txtScore_->setText(Q(model_.txtScore));
-  txtScore_->show();
-  txtScore_->raise();
-  txtScore_->setFocus();
-}
-
-void FrmScores::resizeEvent(QResizeEvent* event) {
-  MainScreen::resizeEvent(event);
-  if (!refreshing_) PlaceEditor();
-}
-
-bool FrmScores::EditorKey(QKeyEvent* key) {
-  int code = 0;
-  switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      code = kKeyEnter;
-      break;
-    case Qt::Key_Up:
-      model_.txtScore_KeyDown(kKeyUp);
-      Refresh();
-      return true;
-    case Qt::Key_Down:
-      model_.txtScore_KeyDown(kKeyDown);
-      Refresh();
-      return true;
-    case Qt::Key_Escape:
-      model_.txtScore_KeyDown(kKeyEscape);
-      Refresh();
-      return true;
-    default: {
-      QString text = key->text();
-      if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() > 126) return false;
-      code = text[0].unicode();
-    }
-  }
-  BoxToModel();
-  model_.txtScore = txtScore_->text().toStdString();
-  if (!model_.txtScore_KeyPress(model_.row, code)) return false;  // plain typing
-  Refresh();
-  return true;
-}
-
-bool FrmScores::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return MainScreen::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (watched == txtScore_) return EditorKey(key);
-  if (watched == msgScores_) {
-    // The grid's keys while the editor is hidden: a printable key or Enter opens it there.
-    QString text = key->text();
-    bool printable = text.size() == 1 && text[0].unicode() > 32 && text[0].unicode() <= 126;
-    if (printable || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-        key->key() == Qt::Key_Delete) {
-      model_.row = msgScores_->currentRow() + 1;
-      model_.txtScore = printable ? text.toStdString() : std::string();
-      model_.editor_visible = true;
-      Refresh();
-      txtScore_->setCursorPosition(txtScore_->text().size());
-      return true;
-    }
-  }
-  return MainScreen::eventFilter(watched, event);
-}
+QLineEdit* FrmScores::editor() const { return msgScores_->editor(); }
 
 }  // namespace swiss

@@ -1,9 +1,10 @@
 // The board score-entry screen (frmScores): shows the ScoresScreen model and forwards the
-// controls' events to it; "Return to Event Menu" goes back to the event menu. The score cell editor
-// floats over the "Score" column of the current card row.
+// controls' events to it; "Return to Event Menu" goes back to the event menu. The score cell is the
+// card's own item editor on the "Score" column of the current row.
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "entry/scores_screen.h"
 #include "ui/forms.h"
@@ -20,6 +21,8 @@ namespace swiss {
 
 class FrmScoreTable;
 class FrmMissingScores;
+class GridEditView;
+class ScoreCardGrid;
 
 class FrmScores : public MainScreen {
   Q_OBJECT
@@ -28,22 +31,17 @@ class FrmScores : public MainScreen {
   ~FrmScores() override;
 
   ScoresScreen& model() { return model_; }
-  QLineEdit* editor() const { return txtScore_; }
-  QTableWidget* card() const { return msgScores_; }
+  // The open score cell, or null while it is hidden.
+  QLineEdit* editor() const;
+  GridEditView* card() const { return msgScores_; }
   // Shows the model's current state in every control.
   void Refresh();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Build();
   void BoxToModel();
-  void PlaceEditor();
   void ShowLists();
   void ShowGrids();
-  bool EditorKey(QKeyEvent* key);
 
   Workspace& ws_;
   ScoresScreen model_;
@@ -52,8 +50,9 @@ class FrmScores : public MainScreen {
   QComboBox *cboSession_ = nullptr, *cboSection_ = nullptr, *cboTable_ = nullptr,
             *cboRound_ = nullptr, *cboAustralian_ = nullptr;
   QLabel *lblTable_ = nullptr, *lblAustralian_ = nullptr;
-  QTableWidget *msgSummary_ = nullptr, *msgScores_ = nullptr;
-  QLineEdit* txtScore_ = nullptr;
+  std::unique_ptr<ScoreCardGrid> card_;
+  QTableWidget* msgSummary_ = nullptr;
+  GridEditView* msgScores_ = nullptr;
   QCheckBox *chkNoTrailZeros_ = nullptr, *chkAutoBoard_ = nullptr, *chkOmitVulCheck_ = nullptr,
             *chkUSStyle_ = nullptr;
   QComboBox *cboNSAdjust_ = nullptr, *cboEWAdjust_ = nullptr;

@@ -156,7 +156,7 @@ std::string PrintGridPages(QPrinter& printer, const Grid& grid, const QFont& fon
   return {};
 }
 
-void FlexPrint(QPrinter& printer, const Grid& grid, const QFont& font, int orientation,
+bool FlexPrint(QPrinter& printer, const Grid& grid, const QFont& font, int orientation,
                int row_limit, int top_twips, int left_twips, int repeat_rows) {
   printer.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setFullPage(true);
@@ -179,11 +179,12 @@ void FlexPrint(QPrinter& printer, const Grid& grid, const QFont& font, int orien
     page.cols.clear();
     for (int c = 0; c < grid.Cols(); ++c) page.cols.push_back(c);
     QPainter p;
-    if (!p.begin(&printer)) return;  // each page its own job
+    if (!p.begin(&printer)) return false;  // each page its own job
     p.setClipRect(QRectF(0, 0, paper.width(), paper.height()));
     DrawPage(p, grid, font, m, page, left, top, plain);
     p.end();
   }
+  return true;
 }
 
 }  // namespace swiss

@@ -14,11 +14,11 @@ namespace swiss {
 class Grid;
 
 struct GridPrintSettings {
-  std::string title;          // printed above the grid; empty = none
+  std::string title;  // printed above the grid; empty = none
   std::vector<std::string> sub_headings;
   double title_factor = 1.5;  // title size as a factor of the grid font, 1..3
   bool title_all_pages = true;
-  int repeat_rows = 2;        // the title and heading rows of a viewer grid
+  int repeat_rows = 2;  // the title and heading rows of a viewer grid
   double left_mm = 5, right_mm = 5, top_mm = 5, bottom_mm = 5;
   bool grid_lines = true;
   bool shade_headings = true;
@@ -34,8 +34,8 @@ std::string PrintGridPages(QPrinter& printer, const Grid& grid, const QFont& fon
 
 // FlexPrint: as many rows as fit the page less twice the top offset, the first `repeat_rows` rows
 // again on every page, each page its own print job. Offsets are in twips; orientation 1 portrait,
-// 2 landscape; row_limit 0 = as many as fit.
-void FlexPrint(QPrinter& printer, const Grid& grid, const QFont& font, int orientation,
+// 2 landscape; row_limit 0 = as many as fit. False when the printer refused a page.
+bool FlexPrint(QPrinter& printer, const Grid& grid, const QFont& font, int orientation,
                int row_limit, int top_twips, int left_twips, int repeat_rows);
 
 }  // namespace swiss

@@ -7,6 +7,7 @@
 #include "ui/frm_text_viewer.h"
 #include "ui/print_service_qt.h"
 #include "ui/qt_ui.h"
+#include "masterpoints/mp_ranks.h"
 
 namespace swiss {
 
@@ -45,6 +46,7 @@ void Program::ContinueStartup() {
       emit ended();
       return;
     }
+    InitialiseMPRanks(ws_);
   } catch (...) {
     // Without its data folder the program cannot work at all.
     ReportCurrentError(ws_.ui, "CommonInitialise", "modMain");

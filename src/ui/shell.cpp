@@ -11,6 +11,7 @@
 #include "ui/frm_event_menu.h"
 #include "ui/frm_flex.h"
 #include "ui/frm_main_menu.h"
+#include "ui/frm_masterpoints.h"
 #include "ui/frm_match_results.h"
 #include "ui/frm_reports.h"
 #include "ui/frm_scores.h"
@@ -19,35 +20,64 @@ namespace swiss {
 namespace {
 
 // The screens that exist; each later screen adds its line here.
-MainScreen* CreateScreen(Shell& shell, ScreenId id) {
-  switch (id) {
-    case ScreenId::kMainMenu:
-      return new FrmMainMenu(shell);
-    case ScreenId::kEventList:
-      return new FrmEventList(shell);
-    case ScreenId::kEventMenu:
-      return new FrmEventMenu(shell);
-    case ScreenId::kEventDetails:
-      return new FrmDetails(shell);
-    case ScreenId::kAssignments:
-      return new FrmAssignmentsScreen(shell);
-    case ScreenId::kPlayerNames:
-      return HostedScreen::Create<FrmNames>(shell, id);
-    case ScreenId::kPlayerDatabase:
-      return CreatePlayerDatabaseScreen(shell);
-    case ScreenId::kSeatingLineup:
-      return HostedScreen::Create<FrmLineup>(shell, id);
-    case ScreenId::kProperties:
-      return HostedScreen::Create<FrmProps>(shell, id);
-    case ScreenId::kEnterScores:
-      return new FrmScores(shell);
-    case ScreenId::kMatchResults:
-      return new FrmMatchResults(shell);
-    case ScreenId::kReports:
-      return new FrmReports(shell);
-    default:
-      return nullptr;
+struct ScreenMaker {
+  ScreenId id;
+  MainScreen* (*make)(Shell& shell);
+};
+
+template <class Form>
+MainScreen* Make(Shell& shell) {
+  return new Form(shell);
+}
+
+template <class View, ScreenId kId>
+MainScreen* Hosted(Shell& shell) {
+  return HostedScreen::Create<View>(shell, kId);
+}
+
+constexpr ScreenMaker kScreens[] = {
+    {ScreenId::kMainMenu, &Make<FrmMainMenu>},
+    {ScreenId::kEventList, &Make<FrmEventList>},
+    {ScreenId::kEventMenu, &Make<FrmEventMenu>},
+    {ScreenId::kEventDetails, &Make<FrmDetails>},
+    {ScreenId::kAssignments, &Make<FrmAssignmentsScreen>},
+    {ScreenId::kPlayerNames, &Hosted<FrmNames, ScreenId::kPlayerNames>},
+    {ScreenId::kPlayerDatabase, &CreatePlayerDatabaseScreen},
+    {ScreenId::kSeatingLineup, &Hosted<FrmLineup, ScreenId::kSeatingLineup>},
+    {ScreenId::kProperties, &Hosted<FrmProps, ScreenId::kProperties>},
+    {ScreenId::kEnterScores, &Make<FrmScores>},
+    {ScreenId::kMatchResults, &Make<FrmMatchResults>},
+    {ScreenId::kReports, &Make<FrmReports>},
+    {ScreenId::kMasterpoints, &Make<FrmMasterpoints>},
+};
+
+const ScreenMaker* MakerOf(ScreenId id) {
+  for (const ScreenMaker& m : kScreens) {
+    if (m.id == id) return &m;
   }
+  return nullptr;
+}
+
+// Buttons of built screens whose function another piece of work still has to build: disabled,
+// with a tooltip, rather than a message after the click. Each line goes when its function lands.
+struct UnbuiltButton {
+  ScreenId screen;
+  const char* name;
+  const char* caption;
+};
+
+constexpr UnbuiltButton kUnbuilt[] = {
+    {ScreenId::kReports, "cmdInternet", "Internet Functions"},
+};
+
+MainScreen* CreateScreen(Shell& shell, ScreenId id) {
+  const ScreenMaker* maker = MakerOf(id);
+  MainScreen* screen = maker ? maker->make(shell) : nullptr;
+  for (const UnbuiltButton& b : kUnbuilt) {
+    if (!screen || b.screen != id) continue;
+    if (auto* button = screen->findChild<QWidget*>(b.name)) DisableUnbuilt(button, b.caption);
+  }
+  return screen;
 }
 
 }  // namespace
@@ -69,6 +99,13 @@ bool Shell::Show(ScreenId id, const std::string& caption) {
   UnloadForm(previous);
   emit shown(id);
   return true;
+}
+
+bool Shell::Built(ScreenId id) { return MakerOf(id) != nullptr; }
+
+void DisableUnbuilt(QWidget* button, const std::string& caption) {
+  button->setEnabled(false);
+  button->setToolTip(QString::fromStdString(caption) + " is not built yet");
 }
 
 void Shell::EndProgram() {

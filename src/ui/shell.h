@@ -24,6 +24,8 @@ class Shell : public QObject {
   // screen does not exist yet.
   bool Show(ScreenId id, const std::string& caption = {});
   MainScreen* current() const { return current_; }
+  // Whether the program has the screen yet; menus disable the buttons of those it has not.
+  static bool Built(ScreenId id);
 
   // Unloads every form; the program ends.
   void EndProgram();
@@ -36,5 +38,8 @@ class Shell : public QObject {
   Workspace& ws_;
   QPointer<MainScreen> current_;
 };
+
+// Disables a button whose function is not built yet, with a tooltip saying so.
+void DisableUnbuilt(QWidget* button, const std::string& caption);
 
 }  // namespace swiss

@@ -40,12 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                  kKindMultiSection,
                  0,
                  {"cmdDetails", "cmdNames", "cmdLineup", "cmdAssign", "cmdScores", "cmdBridgeUnit",
-                  "cmdProperties", "cmdReports", "cmdExitEvent"}},
+                  "cmdProperties", "cmdReports", "cmdUndo", "cmdExitEvent"}},
         MenuCase{"MultiSessionMatchVPs",
                  kKindMultiSession,
                  2,
                  {"cmdDetails", "cmdNames", "cmdLineup", "cmdAssign", "cmdMatchResults",
-                  "cmdProperties", "cmdReports", "cmdExitEvent"}}),
+                  "cmdProperties", "cmdReports", "cmdUndo", "cmdExitEvent"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EventMenuTest, CaptionsFollowTheEventAndTheScorerName) {
@@ -55,8 +55,9 @@ TEST(EventMenuTest, CaptionsFollowTheEventAndTheScorerName) {
   EventMenuScreen menu(t.ws());
   menu.Form_Load();
   EXPECT_EQ(menu.caption, "Event 3   Club Teams");
-  ASSERT_EQ(menu.buttons.size(), 10u);
+  ASSERT_EQ(menu.buttons.size(), 11u);
   EXPECT_EQ(menu.Button("cmdBridgeUnit")->caption, "BridgePad Scoring");
+  EXPECT_EQ(menu.Button("cmdUndo")->caption, "Undo Last Change");
   EXPECT_EQ(menu.Button("cmdExitEvent")->target, ScreenId::kEventList);
 }
 

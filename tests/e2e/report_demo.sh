@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$cli" demo --data "$tmp/data" --teams 8 --rounds 2 --boards 2 --seed 11 >"$tmp/out" 2>"$tmp/err" ||
   { cat "$tmp/err" >&2; fail "demo"; }
 head -1 "$tmp/out" | grep -qx "Seed 11" || fail "demo did not print its seed"
-[ "$(grep -c '/Reports/' "$tmp/out")" -eq 6 ] || fail "demo reports: $(cat "$tmp/out")"
+[ "$(grep -c '/Reports/' "$tmp/out")" -eq 8 ] || fail "demo reports: $(cat "$tmp/out")"
 slot="$(grep -o 'Ranks[0-9]*\.txt' "$tmp/out" | grep -o '[0-9]*')"
 
 for kind in ranks matchscores history vpscale clubprint; do

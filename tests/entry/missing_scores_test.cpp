@@ -5,6 +5,8 @@
 
 #include "entry/score_entry_help.h"
 #include "entry_fixture.h"
+#include "movement/draw_event_builder.h"
+#include "movement/swiss_draw.h"
 #include "support/test_workspace.h"
 
 namespace swiss {
@@ -69,6 +71,27 @@ TEST_F(MissingScoresTest, AmericanMovementListsBoardsAsPlayed) {
   ws_.image.Event(kPrimarySlot).HighBoard = 24;
   EXPECT_EQ(BMShowScores(ws_, rows_, 1, 1, false), 6 + 6);
   EXPECT_EQ(rows_[3][4], " 4");  // table 2 plays boards 4..6
+}
+
+// In a later session of a multi-section Australian event the scorers know the teams by pair
+// numbers: a table is named by its North-South pair, and each team shows both numbers.
+TEST_F(MissingScoresTest, AustralianMultiSectionShowsPairNumbersWithTheTeams) {
+  testing::BuildDrawEvent(ws_, {.tables = {2}, .rounds = {1, 1}, .australian_multi = true});
+  testing::FixedRanking ranking;
+  DrawOptions options;
+  ASSERT_TRUE(DrawRound(ws_, ranking, 1, options, false));
+  testing::ScoreRound(ws_, 1);
+  ASSERT_TRUE(DrawRound(ws_, ranking, 2, options, false));
+  const EventRecord& primary = ws_.image.Event(ws_.Current().SectionSlots(3));
+  const std::string home = std::to_string(primary.Assigns(1, 2, 1));
+  const std::string away = std::to_string(primary.Assigns(1, 2, 2));
+  ASSERT_EQ(BMShowScores(ws_, rows_, 2, 0, true), 4 * 4);
+  EXPECT_EQ(rows_[0], (MissingRow{"Asec -  1", " 2", "1  (" + home + ")", "2  (" + away + ")",
+                                  " 1", ""}));
+  // Round 1 is session 1, where pair and team numbers are the same.
+  ASSERT_GT(BMShowScores(ws_, rows_, 1, 0, true), 0);
+  const std::string first = std::to_string(ws_.image.Event(ws_.Current().SectionSlots(1)).Assigns(1, 1, 1));
+  EXPECT_EQ(rows_[0][2], first + "  (" + first + ")");
 }
 
 TEST_F(MissingScoresTest, ViewListsMissingOrAllAndSortsByColumn) {

@@ -3,9 +3,12 @@
 #include "movement/assignments_screen.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "draw_fixture.h"
 #include "movement/round_status.h"
+#include "store/undo.h"
 
 namespace swiss {
 namespace {
@@ -179,7 +182,8 @@ TEST_F(ScreenTest, ManualEntriesAreChecked) {
   };
   for (const Case& c :
        {Case{"x", "Entries must be Numeric"}, Case{"-1", "Table 2 Col 1 entry invalid"},
-        Case{"40000", "Table 2 Col 1 entry invalid"}, Case{"17", "Invalid Team 17"}}) {
+        Case{"40000", "Table 2 Col 1 entry invalid"}, Case{"17", "Invalid Team 17"},
+        Case{"1.5", "Invalid Team 1.5"}, Case{"9", "Invalid Team 9"}}) {
     screen.msgAssigns[1].ns = c.ns;
     screen.cmdChangeAssigns_Click();
     EXPECT_EQ(ui.LastMessage(), c.message) << c.ns;
@@ -263,6 +267,71 @@ TEST_F(ScreenTest, ReportButtonsRefuseBeforeTheFirstDraw) {
   screen.cmdShowAssigns_Click();
   EXPECT_EQ(ui.LastMessage(), "No assignments yet made");
   EXPECT_TRUE(ui.opened().empty());
+}
+
+TEST_F(ScreenTest, ShowRanksOpensTheRankingOfTheSelectedRound) {
+  Build({.tables = {3}});
+  Load();
+  screen.cmdDraw_Click();
+  testing::ScoreRound(ws, 1);
+  screen.cboInRound = 1;
+  screen.cmdShowRanks_Click();
+  ASSERT_EQ(ui.opened().size(), 1u);
+  std::string path = ui.opened().back();
+  EXPECT_EQ(std::filesystem::path(path).filename().string(),
+            "Ranks" + std::to_string(ws.CurrentEvent) + ".txt");
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("RANKINGS after Round 1"), std::string::npos) << text;
+  // A round not yet drawn has no ranking to show.
+  screen.cboInRound = 2;
+  screen.cmdShowRanks_Click();
+  EXPECT_EQ(ui.LastMessage(), "Round 2 has not been assigned - the last assigned round is 1");
+  EXPECT_EQ(ui.opened().size(), 1u);
+}
+
+TEST_F(ScreenTest, RedrawOfAPlayedRoundSaysWhatItClearsAndKeepsTheEventForUndo) {
+  Build({.tables = {3}});
+  Load();
+  screen.cmdDraw_Click();
+  testing::ScoreRound(ws, 1);
+  screen.cboInRound = 1;
+  const std::string question = "Round 1 has 24 scored boards: redrawing clears them. Continue?";
+  ui.Expect("Confirm you wish to do a Round 1 Draw ?", kAnswerYes);
+  ui.Expect(question, kAnswerNo);
+  screen.cmdDrawNextRound_Click();
+  EXPECT_FALSE(screen.LastDrawCompleted());
+  EXPECT_FALSE(LatestUndoSnapshot(ws, ws.CurrentEvent));
+  ui.Expect("Confirm you wish to do a Round 1 Draw ?", kAnswerYes);
+  ui.Expect(question, kAnswerYes);
+  screen.cmdDrawNextRound_Click();
+  EXPECT_TRUE(screen.LastDrawCompleted());
+  ASSERT_TRUE(LatestUndoSnapshot(ws, ws.CurrentEvent));
+  EXPECT_EQ(LatestUndoSnapshot(ws, ws.CurrentEvent)->what, "Redraw of Round 1");
+}
+
+TEST_F(ScreenTest, GridCellsClearCutCopyAndPaste) {
+  Build({.tables = {3}});
+  Load();
+  screen.cboInRound = 1;
+  screen.cboInRound_Click();
+  SetRow(0, 1, 2);
+  SetRow(1, 3, 4);
+  screen.msgAssigns_Delete(0, 1);
+  EXPECT_EQ(screen.msgAssigns[0].ns, "");
+  screen.msgAssigns_Delete(0, 0);  // the label stays
+  EXPECT_FALSE(screen.msgAssigns[0].label.empty());
+  EXPECT_EQ(screen.mnuCopy_Click(1, 2), "4");
+  EXPECT_EQ(screen.mnuCut_Click(1, 1), "3");
+  EXPECT_EQ(screen.msgAssigns[1].ns, "");
+  // Two tables of a spreadsheet: NS and EW side by side, beyond the last row dropped.
+  screen.mnuPaste_Click(1, 1, "5\t6\r\n7\t8\r\n9\t10\r\n11\t12\r\n");
+  EXPECT_EQ(screen.msgAssigns[1].ns, "5");
+  EXPECT_EQ(screen.msgAssigns[1].ew, "6");
+  EXPECT_EQ(screen.msgAssigns[2].ns, "7");
+  EXPECT_EQ(screen.msgAssigns[3].ew, "10");
+  screen.mnuPaste_Click(0, 2, "2\t99");  // nothing right of EW
+  EXPECT_EQ(screen.msgAssigns[0].ew, "2");
 }
 
 }  // namespace

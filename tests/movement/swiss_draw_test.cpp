@@ -152,6 +152,58 @@ TEST_F(DrawTest, WithinSectionKeepsEachTeamInLastRoundsSection) {
   EXPECT_EQ(ws.Current().RoundDrawScope(2), 2);
 }
 
+// Pairs of (home, away) drawn at any table of the primary sections in a round.
+std::multiset<int> TeamsDrawn(const Matches& a, const Matches& b) {
+  std::multiset<int> seen;
+  for (const Matches* m : {&a, &b}) {
+    for (auto [home, away] : *m) {
+      if (home) seen.insert(home);
+      if (away) seen.insert(away);
+    }
+  }
+  return seen;
+}
+
+// A sitter seated at a section's spare table still belongs to that section next round.
+TEST_F(DrawTest, WithinSectionCountsTheSpareTable) {
+  Build({.tables = {3, 3}});
+  ASSERT_TRUE(Draw(1));
+  testing::ScoreRound(ws, 1);
+  ws.Current().SitterTeams(1) = 1;
+  ws.Current().SitterValues(1) = 4;  // the spare table of the first section
+  ranking.order = {1, 3, 5, 2, 4, 6, 7, 9, 11, 8, 10, 12};
+  ASSERT_TRUE(Draw(2));
+  ASSERT_EQ(Tables(1, 2)[3], Match(1, 3));
+  testing::ScoreRound(ws, 2);
+  options.within_section = true;
+  options.remove_top3_fix = true;  // the top of each section has met its next two
+  ASSERT_TRUE(Draw(3)) << ui.LastMessage();
+  const std::multiset<int> every{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  EXPECT_EQ(TeamsDrawn(Tables(1, 3), Tables(3, 3)), every);
+  EXPECT_EQ(Tables(1, 3)[3].first, 1);
+  for (auto [home, away] : Tables(3, 3)) {
+    EXPECT_TRUE(home == 0 || home > 6) << home;
+    EXPECT_TRUE(away == 0 || away > 6) << away;
+  }
+}
+
+// A draw that would leave a present team out, or draw it twice, stops and names the teams.
+TEST_F(DrawTest, WithinSectionStopsWhenATeamIsInNoSectionOrInTwo) {
+  Build({.tables = {3, 3}});
+  ASSERT_TRUE(Draw(1));
+  testing::ScoreRound(ws, 1);
+  // Hand-made inconsistency: team 1 also listed in the second section, team 7 nowhere.
+  ws.image.Event(Component(3)).Assigns(1, 1, 1) = 1;
+  const Matches before = Tables(1, 2);
+  options.within_section = true;
+  EXPECT_FALSE(Draw(2));
+  EXPECT_EQ(ui.LastMessage(),
+            "Unable to do the Round 2 Draw.\r\nTeams in no Section: 7\r\n"
+            "Teams in two Sections: 1");
+  EXPECT_EQ(Tables(1, 2), before);
+  EXPECT_EQ(ws.Current().LastAssignedRound, 1);
+}
+
 TEST_F(DrawTest, UnfinishedPreviousRoundAsksBeforeDrawing) {
   Build({.tables = {2}});
   ASSERT_TRUE(Draw(1));

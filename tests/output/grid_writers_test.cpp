@@ -1,5 +1,6 @@
 // The grid writers against golden files. Set SWISSTEAMS_UPDATE_GOLDEN=1 to rewrite them after a
 // deliberate change, then read the difference before committing it.
+#include "support/test_paths.h"
 #include "output/grid_writers.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 namespace swiss {
 namespace {
 
-const std::string kGolden = std::string(SWISSTEAMS_FIXTURES) + "/grid/";
+const std::string kGolden = swiss::testing::FixturesDir() + "/grid/";
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -60,11 +60,12 @@ TEST_F(RankCli, PrintsTheRankingLines) {
        "2=|2|20.00|0|42.00|1|0|0.00\n"
        "2=|1|20.00|0|38.00|1|0|0.00\n"
        "4|3|18.00|0|42.00|0|1|0.00\n"},
+      // Wins and draws as they stood after round 1: round 2 plays no part.
       {{"rank", "1", "--round", "1"},
        "1|3|16.00|0|10.00|0|1|0.00\n"
        "2|2|12.00|0|8.00|1|0|0.00\n"
-       "3|4|10.00|0|16.00|1|1|0.00\n"
-       "4|1|8.00|0|12.00|1|0|0.00\n"},
+       "3|4|10.00|0|16.00|0|1|0.00\n"
+       "4|1|8.00|0|12.00|0|0|0.00\n"},
   };
   for (const Case& c : cases) {
     CliRun run = Run(c.args);
@@ -97,6 +98,12 @@ TEST_F(RankCli, RefusesWhatCannotBeRanked) {
   EXPECT_EQ(round.code, 2);
 
   Workspace& ws = tw_.ws();
+  ws.image.Event(RankingEvent::kControl).LastAssignedRound = 1;
+  ASSERT_TRUE(BackupEvent(ws, RankingEvent::kControl));
+  CliRun undrawn = Run({"rank", "1", "--round", "2"});
+  EXPECT_EQ(undrawn.code, 1);
+  EXPECT_EQ(undrawn.err, "Round 2 has not been assigned - the last assigned round is 1\n");
+
   ws.image.Event(RankingEvent::kControl).LastAssignedRound = 0;
   ASSERT_TRUE(BackupEvent(ws, RankingEvent::kControl));
   CliRun unassigned = Run({"rank", "1"});

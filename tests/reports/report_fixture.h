@@ -3,6 +3,7 @@
 // adjustment, a missing team option and one board still unscored in round 2.
 #pragma once
 
+#include "support/test_paths.h"
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,7 +24,7 @@ inline std::string ReadText(const std::string& path) {
 
 // Compares a written report with its golden file; SWISSTEAMS_UPDATE_GOLDEN=1 rewrites the golden.
 inline void ExpectGolden(const std::string& path, const std::string& golden) {
-  std::string file = std::string(SWISSTEAMS_FIXTURES) + "/reports/" + golden;
+  std::string file = FixturesDir() + "/reports/" + golden;
   std::string actual = ReadText(path);
   if (std::getenv("SWISSTEAMS_UPDATE_GOLDEN") != nullptr) {
     std::ofstream(file, std::ios::binary) << actual;

@@ -158,8 +158,9 @@ TEST(ScoreTextTest, BoardScoresFromEachSide) {
     int score;
     const char* ns;
     const char* ew;
-  } cases[] = {{0, "Pass", "Pass"},  {1, "--", "--"},    {15060, "50/60", "60/50"},
-               {8002, "Art", "Art"}, {7700, "7700", ""}, {-620, "-620", "620"}};
+  } cases[] = {{0, "Pass", "Pass"},      {1, "--", "--"},    {15060, "50/60", "60/50"},
+               {8002, "Art", "Art"},     {7700, "7700", ""}, {-620, "-620", "620"},
+               {10305, "03/05", "05/03"}};
   for (const auto& c : cases) {
     EXPECT_EQ(NsScoreText(c.score), c.ns) << c.score;
     EXPECT_EQ(EwScoreText(c.score), c.ew) << c.score;

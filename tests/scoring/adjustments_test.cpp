@@ -142,6 +142,27 @@ TEST(MatchAdjusts, AdjustmentBeyondTheScaleIsRefusedAndTheListReturnsToZero) {
   EXPECT_EQ(tw.ui().LastMessage(), "Invalid EW Adjust");
 }
 
+TEST(MatchAdjusts, ChangingOneSideChecksTheMatchWithoutTheAdjustmentItReplaces) {
+  testing::TestWorkspace tw(false);
+  EventRecord sec;
+  bool suppress = false;
+  // A 13-7 match; NS +5 makes it 18-7 on the screen.
+  MatchAdjustLists lists{"5", "0"};
+  MatchAdjustSet(tw.ui(), sec, 2, 1, 20, 13, 7, lists, suppress);
+  ASSERT_TRUE(IsTrue(sec.MatchAdjusts(1).InUse));
+  lists = {"5", "-1"};
+  MatchAdjustSet(tw.ui(), sec, 2, 1, 20, 18, 7, lists, suppress);
+  EXPECT_TRUE(tw.ui().messages().empty());
+  EXPECT_EQ(sec.MatchAdjusts(1).NSAdjust, 5.0f);
+  EXPECT_EQ(sec.MatchAdjusts(1).EWAdjust, -1.0f);
+  // And the reverse: a valid EW adjustment stays when NS changes (18-6 shown).
+  lists = {"4", "-1"};
+  MatchAdjustSet(tw.ui(), sec, 2, 1, 20, 18, 6, lists, suppress);
+  EXPECT_TRUE(tw.ui().messages().empty());
+  EXPECT_EQ(sec.MatchAdjusts(1).NSAdjust, 4.0f);
+  EXPECT_EQ(sec.MatchAdjusts(1).EWAdjust, -1.0f);
+}
+
 TEST(MatchAdjusts, TwentyFirstIsRefusedAndChangingReusesTheEntry) {
   testing::TestWorkspace tw(false);
   EventRecord sec;

@@ -1,5 +1,6 @@
 // The VP scale printout: its refusals, its bands, and whole printouts against golden text files
 // (SWISSTEAMS_UPDATE_GOLDEN=1 rewrites them).
+#include "support/test_paths.h"
 #include "scoring/vp_scale_print.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +127,7 @@ TEST(DisplayVPScalesTM, WholePrintoutsAsText) {
   };
   for (const Golden& c : cases) {
     std::string text = FlexTxtText(Print(c.scale, c.boards, c.short_boards), 2);
-    std::string path = std::string(SWISSTEAMS_FIXTURES) + "/grid/" + c.file;
+    std::string path = swiss::testing::FixturesDir() + "/grid/" + c.file;
     if (std::getenv("SWISSTEAMS_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << text;
     EXPECT_EQ(text, ReadFile(path)) << c.file;
   }

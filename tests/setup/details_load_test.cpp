@@ -236,14 +236,13 @@ TEST_F(DetailsTest, CancelOfCreatedEventGoesBackToTheList) {
   EXPECT_EQ(ws().image.Event(1).SlotNumber, 0);
 }
 
-TEST_F(DetailsTest, LaterScreensSayTheyAreNotReady) {
+TEST_F(DetailsTest, MasterpointsAndVPScaleOpenTheirWindows) {
   auto screen = NewEventScreen();
   CreateUkEvent(*this, *screen, ui());
   LoadNewEvent(ws(), 5);
   DetailsScreen control(ws());
   control.Form_Load();
-  EXPECT_EQ(control.cmdMasterpoints_Click(), DetailsNext::kStay);
-  EXPECT_NE(ui().LastMessage().find("not available"), std::string::npos);
+  EXPECT_EQ(control.cmdMasterpoints_Click(), DetailsNext::kMasterpoints);
   EXPECT_EQ(control.cmdPrintVPScale_Click(), DetailsNext::kVPScale);
   EXPECT_EQ(control.vp_scale_request().vp_scale, 7);
   EXPECT_EQ(control.vp_scale_request().board_set, 7);

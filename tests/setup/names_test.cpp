@@ -130,6 +130,7 @@ TEST_F(NamesTest, GetNameDetailsFindsTheRecordBehindAnEntry) {
   MemberRecord unknown = GetNameDetails(ws(), "999");
   EXPECT_EQ(unknown.PID, 0);
   EXPECT_EQ(unknown.NBONo.Get(), "999");
+  EXPECT_EQ(unknown.Surname.Get(), "");
   EXPECT_EQ(GetNameDetails(ws(), "cy COLE").PID, 4);
   MemberRecord visitor = GetNameDetails(ws(), "Vic A Visitor");
   EXPECT_EQ(visitor.PID, 0);

@@ -165,7 +165,9 @@ TEST(DisplayAdjusts, ListsTheAdjustedTeamsInTextAndHtml) {
   }
   const std::string html = ReadFile(path);
   EXPECT_NE(html.find("<TD ALIGN=CENTER COLSPAN=100%>ADJUSTMENTS</TD>"), std::string::npos);
-  EXPECT_NE(html.find("<TD ALIGN=LEFT>" + names + "</TD>"), std::string::npos);
+  // In HTML the joining "&" is a character reference.
+  EXPECT_NE(html.find("<TD ALIGN=LEFT>Ann Able &amp; Bob Baker &amp;  &amp; Di Dart</TD>"),
+            std::string::npos);
 }
 
 // ---- the properties screen ----

@@ -137,6 +137,27 @@ TEST(EventListScreen, CreateAndRetrieveWriteTheScorerLog) {
             "13/12/2026 19:30:00:  Created Event 2\n13/12/2026 19:30:00:  Retrieved Event 1\n");
 }
 
+TEST(EventListScreen, RefusedRetrieveLogsNothingAndKeepsTheTitles) {
+  TestWorkspace tw;
+  auto& ws = tw.ws();
+  int a = MakeComponent(ws);
+  int control = MakeComponent(ws);
+  ws.image.Event(control).EventKind = kKindMultiSection;
+  ws.image.Event(control).SectionSlotCount = 1;  // a lone section cannot form a control event
+  ws.image.Event(control).SectionSlots(1) = static_cast<uint8_t>(a);
+  BackupEvent(ws, control);
+  Screen screen(ws);
+  screen.Form_Load();
+  ws.EventTitle = "Title before";
+  ws.EventHeading = "Heading before";
+  Select(screen, {control});
+  screen.cmdRetrieveEvent_Click();
+  EXPECT_EQ(tw.ui().LastMessage(), "Error - Odd Number of Sections in Combined Event");
+  EXPECT_EQ(ws.EventTitle, "Title before");
+  EXPECT_EQ(ws.EventHeading, "Heading before");
+  EXPECT_EQ(testing::FileBytes(ws.startup.ScorerLogPath), "");
+}
+
 TEST(EventListScreen, RetrieveOpensTheSelectedRowLowestInTheList) {
   TestWorkspace tw;
   auto& ws = tw.ws();
@@ -149,6 +170,23 @@ TEST(EventListScreen, RetrieveOpensTheSelectedRowLowestInTheList) {
   screen.lvwEvents_ColumnClick(Screen::kNo);  // descending: 3, 2, 1
   screen.cmdRetrieveEvent_Click();
   EXPECT_EQ(ws.CurrentEvent, 1);
+}
+
+TEST(EventListScreen, RetrieveOpensTheCurrentRowAndSaysSoWhenSeveralAreSelected) {
+  TestWorkspace tw;
+  auto& ws = tw.ws();
+  MakeComponent(ws);
+  MakeComponent(ws);
+  MakeComponent(ws);
+  Screen screen(ws);
+  screen.Form_Load();
+  Select(screen, {1, 3});
+  screen.SetCurrent(screen.RowOfSlot(1));
+  screen.lvwEvents_ColumnClick(Screen::kNo);  // the cursor stays on event 1 after sorting
+  screen.cmdRetrieveEvent_Click();
+  EXPECT_EQ(ws.CurrentEvent, 1);
+  EXPECT_EQ(tw.ui().LastMessage(),
+            "Several events are selected: Event 1, the current row, is retrieved.");
 }
 
 TEST(EventListScreen, CreateWithAFullListIsRefused) {
@@ -249,7 +287,8 @@ TEST(EventListScreen, MergeSectionsCombinesAfterTheQuestion) {
   ASSERT_TRUE(ReadEventRecord(ws, 3, rec));
   EXPECT_EQ(rec.EventKind, kKindMultiSection);
   EXPECT_EQ(rec.TeamSlots, 12);
-  EXPECT_EQ(rec.TeamCount, 8);
+  // As the details screen makes the same layout: each section's team slots but its spare one.
+  EXPECT_EQ(rec.TeamCount, 10);
   EXPECT_EQ(rec.SessionBoards, 24);
   EXPECT_EQ(rec.RoundCount, 4);
 }

@@ -13,6 +13,7 @@
 #include "app/scripted_ui.h"
 #include "app/startup.h"
 #include "ui/frm_match_results.h"
+#include "ui/grid_editing.h"
 #include "ui/shell.h"
 
 namespace swiss {
@@ -71,6 +72,9 @@ class FrmMatchResultsTest : public QObject {
     auto* item = grid->item(row, column);
     return item ? item->text() : QString();
   }
+  static QString Cell(QTableView* grid, int row, int column) {
+    return grid->model()->index(row, column).data().toString();
+  }
 
  private slots:
   void EntersAResultByTeamAndInTheGrid() {
@@ -79,14 +83,14 @@ class FrmMatchResultsTest : public QObject {
     FrmMatchResults form(shell);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTableWidget* grid = form.grid();
+    GridEditView* grid = form.grid();
     QCOMPARE(grid->objectName(), QString("msgResults"));
-    QCOMPARE(grid->rowCount(), 8);  // tables 1..TeamSlots
+    QCOMPARE(grid->model()->rowCount(), 8);  // tables 1..TeamSlots
     QCOMPARE(Cell(grid, 0, kResSection), QString("A-B"));
     QCOMPARE(Cell(grid, 0, kResHome), QString("1"));
     QCOMPARE(Cell(grid, 0, kResAway), QString("8"));
     QVERIFY(grid->isColumnHidden(kResVPs));
-    QCOMPARE(grid->horizontalHeaderItem(kResHomeResult)->text(), QString("VPs"));
+    QCOMPARE(grid->model()->headerData(kResHomeResult, Qt::Horizontal).toString(), QString("VPs"));
     auto* awaiting = form.findChild<QLabel*>("lblAwaiting");
     QCOMPARE(awaiting->text(), QString("Awaiting 4 Results"));
 
@@ -112,19 +116,31 @@ class FrmMatchResultsTest : public QObject {
     QCOMPARE(awaiting->text(), QString("Awaiting 3 Results"));
 
     // Typing over the home result of table 3: the editor opens with the key and commits on Enter.
-    grid->setFocus();
-    grid->setCurrentCell(2, kResHomeResult);
+    const QModelIndex table3 = grid->model()->index(2, kResHome);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(table3).center());
+    QCOMPARE(grid->currentIndex(), grid->model()->index(2, kResHomeResult));
     QTest::keyClick(grid, Qt::Key_1);
     QLineEdit* editor = form.editor();
-    QVERIFY(editor->isVisible());
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->geometry(), grid->visualRect(grid->currentIndex()));
     QTest::keyClicks(editor, "4");
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(Cell(grid, 2, kResHomeResult), QString("14"));
     QCOMPARE(Cell(grid, 2, kResAwayResult), QString("6"));
     QCOMPARE(form.model().grid_row, 3);
-    QVERIFY(editor->isVisible());  // on the next row
+    editor = form.editor();
+    QVERIFY(editor && editor->isVisible());  // on the next row
+    QCOMPARE(editor->geometry(), grid->visualRect(grid->model()->index(3, kResHomeResult)));
     QTest::keyClick(editor, Qt::Key_Escape);
-    QVERIFY(!editor->isVisible());
+    QVERIFY(!form.editor());
+    // A double click opens the editor with the cell's text.
+    const QPoint table3_result = grid->visualRect(grid->model()->index(2, kResHomeResult)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, table3_result);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, table3_result);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, table3_result);
+    QVERIFY(form.editor());
+    QCOMPARE(form.editor()->text(), QString("14"));
+    QTest::keyClick(form.editor(), Qt::Key_Escape);
 
     // A refused team number empties the box.
     QTest::keyClicks(team, "12");
@@ -161,9 +177,9 @@ class FrmMatchResultsTest : public QObject {
     FrmMatchResults form(shell);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTableWidget* grid = form.grid();
+    GridEditView* grid = form.grid();
     QVERIFY(!grid->isColumnHidden(kResVPs));
-    QCOMPARE(grid->horizontalHeaderItem(kResHomeResult)->text(), QString("Imps"));
+    QCOMPARE(grid->model()->headerData(kResHomeResult, Qt::Horizontal).toString(), QString("Imps"));
     auto* team = form.findChild<QLineEdit*>("txtTeam");
     auto* result = form.findChild<QLineEdit*>("txtResult");
     QTest::keyClicks(team, "8");

@@ -28,8 +28,11 @@
 #include "view_helpers.h"
 
 using namespace swiss;
+using uitest::Background;
 using uitest::ClickCell;
 using uitest::ClickRow;
+using uitest::CurrentColumn;
+using uitest::CurrentRow;
 using uitest::Shot;
 using uitest::Text;
 
@@ -37,10 +40,6 @@ namespace {
 
 constexpr int kClubPlayers = 300;
 constexpr int kTeams = 20;
-
-QColor Background(QTableWidget* grid, int row, int col) {
-  return grid->item(row, col)->background().color();
-}
 
 }  // namespace
 
@@ -65,7 +64,7 @@ class FrmNamesTest : public QObject {
   void Type(FrmNames* form, int row, int col, const QString& text) {
     ClickCell(form->grid(), row, col);
     QTest::keyClicks(form->grid(), text.left(1));
-    QVERIFY(form->editBox()->isVisible());
+    QVERIFY(form->editBox() && form->editBox()->isVisible());
     QTest::keyClicks(form->editBox(), text.mid(1));
     QTest::keyClick(form->editBox(), Qt::Key_Return);
   }
@@ -107,10 +106,11 @@ class FrmNamesTest : public QObject {
     QVERIFY(form);
     QVERIFY(FormLoaded("frmNames"));
     QCOMPARE(shell_->current()->windowTitle(), QString("Autumn Swiss Teams"));
-    QTableWidget* grid = form->grid();
-    QCOMPARE(grid->rowCount(), 2 * kTeams);
+    QTableView* grid = form->grid();
+    QCOMPARE(grid->model()->rowCount(), 2 * kTeams);
     QStringList headings;
-    for (int c = 0; c < grid->columnCount(); ++c) headings << grid->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+      headings << grid->model()->headerData(c, Qt::Horizontal).toString();
     QCOMPARE(headings, QStringList({"No", "TEAMNAME", "N", "S", "E", "W"}));
     QCOMPARE(Text(grid, 0, 0), QString("1"));
     QCOMPARE(Text(grid, 1, 0), QString(""));
@@ -133,8 +133,8 @@ class FrmNamesTest : public QObject {
     QCOMPARE(form->playerList()->model()->headerData(2, Qt::Horizontal).toString(),
              QString("HRANo"));
     // The cursor starts on team 1's N cell with its player's details.
-    QCOMPARE(grid->currentRow(), 0);
-    QCOMPARE(grid->currentColumn(), 2);
+    QCOMPARE(CurrentRow(grid), 0);
+    QCOMPARE(CurrentColumn(grid), 2);
     QCOMPARE(Text(form->details(), 0, 0), QString("Name"));
     QCOMPARE(Text(form->details(), 0, 1), QString::fromStdString(uitest::ClubName(1)));
     QCOMPARE(Text(form->details(), 2, 1), QString("100037"));
@@ -143,14 +143,14 @@ class FrmNamesTest : public QObject {
 
   void TypedEntriesAreDecodedAndOkStoresThem() {
     FrmNames* form = Open();
-    QTableWidget* grid = form->grid();
+    QTableView* grid = form->grid();
     // Team 3 has four players; its second row takes the fifth and sixth.
     const MemberRecord known = uitest::ClubPlayer(151);
     Type(form, 5, 2, QString::fromStdString(known.NBONo.Get()));
     QCOMPARE(Text(grid, 5, 2), QString::fromStdString(uitest::ClubName(151)));
-    QCOMPARE(grid->currentRow(), 5);
-    QCOMPARE(grid->currentColumn(), 3);
-    QVERIFY(!form->editBox()->isVisible());
+    QCOMPARE(CurrentRow(grid), 5);
+    QCOMPARE(CurrentColumn(grid), 3);
+    QVERIFY(!form->editBox());
     Type(form, 5, 3, "jo bloggs");
     QCOMPARE(Text(grid, 5, 3), QString("Jo Bloggs"));
     QCOMPARE(Background(grid, 5, 3), FrmNames::Colour(CellColour::kYellow));
@@ -168,6 +168,28 @@ class FrmNamesTest : public QObject {
              QString::fromStdString(known.NBONo.Get()));
     QCOMPARE(QString::fromStdString(names.PlayerName(3, 6).Get()), QString("Jo Bloggs"));
     QCOMPARE(ws_->settings.GetInt("RMT", "Names", "chkConvertPC", 0), 1);
+  }
+
+  void TypingGoesToTheHighlightedCellAfterResizeAndScrolling() {
+    FrmNames* form = Open();
+    QTableView* grid = form->grid();
+    shell_->current()->resize(700, 420);
+    QCoreApplication::processEvents();
+    // Team 17's S seat lies below the rows shown: clicking scrolls there, typing lands there.
+    Type(form, 32, 3, "ann other");
+    QCOMPARE(Text(grid, 32, 3), QString("Ann Other"));
+    QCOMPARE(CurrentRow(grid), 32);
+    QCOMPARE(CurrentColumn(grid), 4);
+    QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())));
+    // Typing now goes to the highlighted cell, whatever had the focus.
+    form->findChild<QCheckBox*>("chkAZOrder")->setFocus();
+    QTest::keyClicks(grid, "b");
+    QVERIFY(form->editBox());
+    QCOMPARE(form->editBox()->geometry(), grid->visualRect(grid->currentIndex()));
+    QTest::keyClicks(form->editBox(), "ob baker");
+    QTest::keyClick(form->editBox(), Qt::Key_Return);
+    QCOMPARE(Text(grid, 32, 4), QString("Bob Baker"));
+    QCOMPARE(CurrentColumn(grid), 5);
   }
 
   void PlayerListLettersSortAndFillTheCurrentCell() {
@@ -192,7 +214,7 @@ class FrmNamesTest : public QObject {
                          list->model()->index(0, 1).data().toString();
     ClickRow(list, 0);
     QCOMPARE(Text(form->grid(), 5, 2), name);
-    QCOMPARE(form->grid()->currentColumn(), 3);
+    QCOMPARE(CurrentColumn(form->grid()), 3);
     ButtonOf(form, "cmdLetterAll")->click();
     QCOMPARE(list->model()->rowCount(), kClubPlayers);
   }
@@ -206,12 +228,12 @@ class FrmNamesTest : public QObject {
     QCOMPARE(partner->text(), QString::fromStdString(uitest::ClubName(5)));
     QTest::mouseClick(partner, Qt::LeftButton);
     QCOMPARE(Text(form->grid(), 4, 5), QString::fromStdString(uitest::ClubName(5)));
-    QCOMPARE(form->grid()->currentRow(), 5);
+    QCOMPARE(CurrentRow(form->grid()), 5);
   }
 
   void EveryButtonIsWired() {
     FrmNames* form = Open();
-    QTableWidget* grid = form->grid();
+    QTableView* grid = form->grid();
     ui_->QueueAnswer(kAnswerYes);
     ButtonOf(form, "cmdSetTeamNames")->click();
     QCOMPARE(ui_->questions().back(),
@@ -250,7 +272,7 @@ class FrmNamesTest : public QObject {
 
     ui_->QueueAnswer(kAnswerYes);
     ButtonOf(form, "cmdClearNames")->click();
-    for (int r = 0; r < grid->rowCount(); ++r) {
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
       for (int c = 2; c < 6; ++c) QVERIFY(Text(grid, r, c).isEmpty());
     }
     QVERIFY(!Text(grid, 0, 1).isEmpty());  // team names stay
@@ -259,7 +281,7 @@ class FrmNamesTest : public QObject {
     auto* max = form->findChild<QComboBox*>("cboMaxPlayers");
     max->setCurrentIndex(0);
     emit max->activated(0);
-    QCOMPARE(grid->rowCount(), kTeams);
+    QCOMPARE(grid->model()->rowCount(), kTeams);
     QCOMPARE(ws_->Current().MaxPlayers, 4);
 
     // Enabling team names lets the team-name column take typing.

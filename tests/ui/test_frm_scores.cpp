@@ -12,6 +12,7 @@
 #include "ui/frm_missing_scores.h"
 #include "ui/frm_score_table.h"
 #include "ui/frm_scores.h"
+#include "ui/grid_editing.h"
 #include "ui/shell.h"
 
 namespace swiss {
@@ -34,9 +35,8 @@ class FrmScoresTest : public QObject {
     }
   };
 
-  static QString Cell(QTableWidget* grid, int row, int column) {
-    auto* item = grid->item(row, column);
-    return item ? item->text() : QString();
+  static QString Cell(QTableView* grid, int row, int column) {
+    return grid->model()->index(row, column).data().toString();
   }
 
  private slots:
@@ -46,24 +46,29 @@ class FrmScoresTest : public QObject {
     FrmScores form(shell);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QLineEdit* cell = form.editor();
-    QCOMPARE(cell->objectName(), QString("txtScore"));
-    QVERIFY(cell->isVisible());
-    QTableWidget* card = form.card();
-    QCOMPARE(card->rowCount(), 4);
-    QCOMPARE(card->currentRow(), 0);
+    // The score cell is the card's editor on the highlighted row's "Score" cell.
+    auto cell = [&form] { return form.editor(); };
+    QVERIFY(cell());
+    QCOMPARE(cell()->objectName(), QString("txtScore"));
+    QVERIFY(cell()->isVisible());
+    GridEditView* card = form.card();
+    auto row = [card] { return card->currentIndex().row(); };
+    QCOMPARE(card->model()->rowCount(), 4);
+    QCOMPARE(row(), 0);
+    QCOMPARE(card->currentIndex().column(), int{kColScore});
+    QCOMPARE(cell()->geometry(), card->visualRect(card->currentIndex()));
 
-    QTest::keyClicks(cell, "4S=N");
-    QTest::keyClick(cell, Qt::Key_Return);
-    QCOMPARE(card->currentRow(), 1);
-    QTest::keyClicks(cell, "100-");  // the trailing minus accepts at once
-    QCOMPARE(card->currentRow(), 2);
-    QTest::keyClicks(cell, "3nt9s");
-    QTest::keyClick(cell, Qt::Key_Return);
-    QTest::keyClicks(cell, "40/60");
-    QTest::keyClick(cell, Qt::Key_Return);
-    QCOMPARE(card->currentRow(), 0);  // from the last row back to the first
-    QCOMPARE(cell->text(), QString());
+    QTest::keyClicks(cell(), "4S=N");
+    QTest::keyClick(cell(), Qt::Key_Return);
+    QCOMPARE(row(), 1);
+    QTest::keyClicks(cell(), "100-");  // the trailing minus accepts at once
+    QCOMPARE(row(), 2);
+    QTest::keyClicks(cell(), "3nt9s");
+    QTest::keyClick(cell(), Qt::Key_Return);
+    QTest::keyClicks(cell(), "40/60");
+    QTest::keyClick(cell(), Qt::Key_Return);
+    QCOMPARE(row(), 0);  // from the last row back to the first
+    QCOMPARE(cell()->text(), QString());
 
     QCOMPARE(Cell(card, 0, kColContract), QString("4S="));
     QCOMPARE(Cell(card, 0, kColNSPlus), QString("420"));
@@ -76,33 +81,55 @@ class FrmScoresTest : public QObject {
     QVERIFY(env.ui.messages().empty());
 
     // A refused entry: beep, message, the cell emptied and kept.
-    QTest::keyClick(cell, Qt::Key_Down);
-    QTest::keyClicks(cell, "-620");
-    QTest::keyClick(cell, Qt::Key_Return);
+    QTest::keyClick(cell(), Qt::Key_Down);
+    QTest::keyClicks(cell(), "-620");
+    QTest::keyClick(cell(), Qt::Key_Return);
     QCOMPARE(QString::fromStdString(env.ui.LastMessage()), QString("Illegal Score"));
-    QCOMPARE(card->currentRow(), 1);
-    QCOMPARE(cell->text(), QString());
+    QCOMPARE(row(), 1);
+    QCOMPARE(cell()->text(), QString());
     QCOMPARE(Cell(card, 1, kColNSMinus), QString("100"));
 
     // Up from the first row goes to the last; Escape hides the editor.
-    QTest::keyClick(cell, Qt::Key_Up);
-    QTest::keyClick(cell, Qt::Key_Up);
-    QCOMPARE(card->currentRow(), 3);
-    QTest::keyClick(cell, Qt::Key_Escape);
-    QVERIFY(!cell->isVisible());
+    QTest::keyClick(cell(), Qt::Key_Up);
+    QTest::keyClick(cell(), Qt::Key_Up);
+    QCOMPARE(row(), 3);
+    QTest::keyClick(cell(), Qt::Key_Escape);
+    QVERIFY(!cell());
 
     // "*" moves to the next table.
     QTest::keyClick(card, Qt::Key_Return);
-    QVERIFY(cell->isVisible());
-    QTest::keyClicks(cell, "*");
+    QVERIFY(cell() && cell()->isVisible());
+    QTest::keyClicks(cell(), "*");
     QCOMPARE(form.model().table(), 2);
     QCOMPARE(form.findChild<QTableWidget*>("msgSummary")->item(0, 1)->text(), QString("3"));
 
     if (qEnvironmentVariableIsSet("SWISSTEAMS_SCREENSHOTS")) {
-      QTest::keyClicks(cell, "/");
-      QTest::keyClicks(cell, "4");
+      QTest::keyClicks(cell(), "/");
+      QTest::keyClicks(cell(), "4");
       form.grab().save(qEnvironmentVariable("SWISSTEAMS_SCREENSHOTS") + "/frm_scores.png");
     }
+  }
+
+  void AClickedRowTakesTheTypingAfterAResize() {
+    Env env;
+    Shell shell(env.ws);
+    FrmScores form(shell);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.resize(640, 360);
+    QCoreApplication::processEvents();
+    GridEditView* card = form.card();
+    // A click anywhere on board 3's row puts the score cell there.
+    const QModelIndex contract = card->model()->index(2, kColContract);
+    QTest::mouseClick(card->viewport(), Qt::LeftButton, {}, card->visualRect(contract).center());
+    QCOMPARE(card->currentIndex(), card->model()->index(2, kColScore));
+    QVERIFY(form.editor());
+    QCOMPARE(form.editor()->geometry(), card->visualRect(card->currentIndex()));
+    QTest::keyClicks(form.editor(), "4S=N");
+    QTest::keyClick(form.editor(), Qt::Key_Return);
+    QCOMPARE(Cell(card, 2, kColContract), QString("4S="));
+    QCOMPARE(card->currentIndex(), card->model()->index(3, kColScore));
+    QCOMPARE(form.editor()->geometry(), card->visualRect(card->currentIndex()));
   }
 
   void HelpAndMissingScoresWindows() {

@@ -16,6 +16,7 @@
 #include "ui/frm_lineup.h"
 #include "ui/frm_prizes.h"
 #include "ui/frm_props.h"
+#include "ui/grid_editing.h"
 
 using namespace swiss;
 
@@ -37,6 +38,12 @@ void ClickItem(QListWidget* list, int row) {
 void ClickCell(QTableWidget* grid, int row, int col) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                     grid->visualItemRect(grid->item(row, col)).center());
+}
+
+void ClickCell(QTableView* grid, int row, int col) {
+  const QModelIndex index = grid->model()->index(row, col);
+  grid->scrollTo(index);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
 }
 
 }  // namespace
@@ -122,22 +129,33 @@ class PropsViewsTest : public QObject {
   void PropsEditsThroughTheModel() {
     FrmProps form(*ws_);
     QCOMPARE(form.objectName(), QString("frmProperties"));
-    QTableWidget* grid = form.grid();
-    QCOMPARE(grid->rowCount(), 6);
-    QCOMPARE(grid->horizontalHeaderItem(8)->text(), QString("LRx"));
-    QCOMPARE(grid->item(3, 8)->text(), QString(PropertiesScreen::kTicked));
-    QCOMPARE(grid->item(1, 5)->text(), QString("-1.5"));
+    QTableView* grid = form.grid();
+    auto text = [grid](int r, int c) { return grid->model()->index(r, c).data().toString(); };
+    QCOMPARE(grid->model()->rowCount(), 6);
+    QCOMPARE(grid->model()->headerData(8, Qt::Horizontal).toString(), QString("LRx"));
+    QCOMPARE(text(3, 8), QString(PropertiesScreen::kTicked));
+    QCOMPARE(text(1, 5), QString("-1.5"));
     form.show();
     ClickCell(grid, 0, PropertiesScreen::kColLRx);
-    QCOMPARE(grid->item(0, 8)->text(), QString(PropertiesScreen::kTicked));
+    QCOMPARE(text(0, 8), QString(PropertiesScreen::kTicked));
     ClickCell(grid, 0, PropertiesScreen::kColAdj);
     QTest::keyClicks(grid, "-");
-    QVERIFY(form.editBox()->isVisible());
+    QVERIFY(form.editBox() && form.editBox()->isVisible());
+    QCOMPARE(form.editBox()->geometry(), grid->visualRect(grid->currentIndex()));
     QTest::keyClicks(form.editBox(), "2.567");
     QTest::keyClick(form.editBox(), Qt::Key_Return);
-    QVERIFY(!form.editBox()->isVisible());
-    QCOMPARE(grid->item(0, 5)->text(), QString("-2.567"));
-    QCOMPARE(grid->currentRow(), 1);
+    QVERIFY(!form.editBox());
+    QCOMPARE(text(0, 5), QString("-2.567"));
+    QCOMPARE(grid->currentIndex().row(), 1);
+    // After a resize the highlighted cell still takes the typing.
+    form.resize(420, 200);
+    QCoreApplication::processEvents();
+    ClickCell(grid, 4, PropertiesScreen::kColAdj);
+    QTest::keyClicks(grid, "1");
+    QCOMPARE(form.editBox()->geometry(), grid->visualRect(grid->currentIndex()));
+    QTest::keyClick(form.editBox(), Qt::Key_Return);
+    QCOMPARE(text(4, 5), QString("1"));
+    QCOMPARE(grid->currentIndex().row(), 5);
     Shot(&form, "frm_props");
     QSignalSpy finished(&form, &FrmProps::Finished);
     form.findChild<QPushButton*>("cmdOK")->click();

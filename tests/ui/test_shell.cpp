@@ -1,13 +1,16 @@
 // The desktop shell offscreen: start-up to the main menu, the event list, the event menu and the
 // close box, with questions answered through QtUi's scripted mode.
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -187,41 +190,67 @@ class ShellTest : public QObject {
     QCOMPARE(list->header()->sortIndicatorOrder(), Qt::DescendingOrder);
   }
 
-  void PlainClicksSelectSeveralAndQueuedAnswersDriveDelete() {
+  void ClickSelectsOneCtrlExtendsEnterAndDoubleClickRetrieve() {
     Initialise();
     const int first = SaveEvent("Club Teams", "01/02/2026");
     const int second = SaveEvent("Swiss Cup", "08/02/2026");
     QVERIFY(shell_->Show(ScreenId::kEventList));
     auto* form = Current<FrmEventList>();
     QTreeWidget* list = form->list();
-    auto click_row = [&](int row) {
-      const QRect r = list->visualItemRect(list->topLevelItem(row));
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto row_at = [&](int row) { return list->visualItemRect(list->topLevelItem(row)).center(); };
+    auto click_row = [&](int row, Qt::KeyboardModifiers keys = {}) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, row_at(row));
     };
+    // A click selects one row; the next click moves the selection; Ctrl extends it.
     click_row(0);
+    QCOMPARE(form->model().SelectedSlots(), std::vector<int>{first});
     click_row(1);
+    QCOMPARE(form->model().SelectedSlots(), std::vector<int>{second});
+    click_row(0, Qt::ControlModifier);
     QCOMPARE(form->model().SelectedSlots(), (std::vector<int>{first, second}));
     QVERIFY(list->topLevelItem(0)->isSelected() && list->topLevelItem(1)->isSelected());
-    click_row(0);
-    QCOMPARE(form->model().SelectedSlots(), std::vector<int>{second});
-    form->show();
     Shot(form, "event_list_selected");
 
+    // Delete asks for each selected row, bottom up.
     ui_->QueueAnswer(kAnswerNo);
-    form->findChild<QPushButton*>("cmdDeleteEvent")->click();
+    ui_->QueueAnswer(kAnswerNo);
+    QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(ui_->questions().back(),
-             "Confirm you want to delete Event " + std::to_string(second) + "?");
+             "Confirm you want to delete Event " + std::to_string(first) + "?");
     QCOMPARE(list->topLevelItemCount(), 2);
 
-    ui_->QueueAnswer(kAnswerYes);
-    form->findChild<QPushButton*>("cmdDeleteEvent")->click();
-    QCOMPARE(list->topLevelItemCount(), 1);
-    QCOMPARE(list->topLevelItem(0)->text(1), QString("Club Teams"));
-
-    click_row(0);
+    // Retrieve opens the current row (the one Ctrl-clicked last) and says so.
     form->findChild<QPushButton*>("cmdRetrieveEvent")->click();
     QVERIFY(FormLoaded("frmEventMenu"));
     QCOMPARE(ws_->CurrentEvent, first);
+    QCOMPARE(ui_->LastMessage(), "Several events are selected: Event " + std::to_string(first) +
+                                     ", the current row, is retrieved.");
+
+    // Enter retrieves the current row.
+    QVERIFY(shell_->Show(ScreenId::kEventList));
+    form = Current<FrmEventList>();
+    list = form->list();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    click_row(1);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(FormLoaded("frmEventMenu"));
+    QCOMPARE(ws_->CurrentEvent, first);
+
+    // A double click retrieves the row clicked.
+    QVERIFY(shell_->Show(ScreenId::kEventList));
+    form = Current<FrmEventList>();
+    list = form->list();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // A double click as the mouse makes it: press, release, then the second press.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row_at(1));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row_at(1));
+    QVERIFY(FormLoaded("frmEventMenu"));
+    QCOMPARE(ws_->CurrentEvent, second);
   }
 
   void EventMenuEnablesByTheEventsState_data() {
@@ -235,8 +264,8 @@ class ShellTest : public QObject {
                                               "cmdExitEvent"};
     QTest::newRow("control") << int(kKindMultiSection) << 0
                              << QStringList{"cmdDetails",    "cmdNames",   "cmdLineup",
-                                            "cmdAssign",     "cmdScores",  "cmdBridgeUnit",
-                                            "cmdProperties", "cmdReports", "cmdExitEvent"};
+                                            "cmdAssign",     "cmdScores",  "cmdProperties",
+                                            "cmdReports",    "cmdUndo",    "cmdExitEvent"};
   }
 
   void EventMenuEnablesByTheEventsState() {
@@ -252,7 +281,7 @@ class ShellTest : public QObject {
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString::fromStdString(ws_->EventTitle));
     const QStringList order = ButtonsTopToBottom(form);
-    QCOMPARE(order.size(), 10);
+    QCOMPARE(order.size(), 11);
     QCOMPARE(order.front(), QString("cmdDetails"));
     QCOMPARE(order.back(), QString("cmdExitEvent"));
     QStringList actual;
@@ -297,12 +326,58 @@ class ShellTest : public QObject {
 
   void FormPositionCarriesToTheNextForm() {
     Initialise();
-    QVERIFY(shell_->Show(ScreenId::kMainMenu));
-    shell_->current()->move(120, 80);
     QVERIFY(shell_->Show(ScreenId::kEventList));
-    QCOMPARE(settings_->GetInt("ST", "FormPosition", "Left", 0), 120);
-    QCOMPARE(settings_->GetInt("ST", "FormPosition", "Top", 0), 80);
-    QCOMPARE(shell_->current()->pos(), QPoint(120, 80));
+    shell_->current()->move(12, 8);
+    QVERIFY(shell_->Show(ScreenId::kMainMenu));
+    QCOMPARE(settings_->GetInt("ST", "FormPosition", "Left", 0), 12);
+    QCOMPARE(settings_->GetInt("ST", "FormPosition", "Top", 0), 8);
+    QCOMPARE(shell_->current()->pos(), QPoint(12, 8));
+  }
+
+  void AnOffScreenPositionIsNeitherRestoredNorSaved() {
+    Initialise();
+    settings_->SaveInt("ST", "FormPosition", "Left", -1);
+    settings_->SaveInt("ST", "FormPosition", "Top", -20);
+    QVERIFY(shell_->Show(ScreenId::kMainMenu));
+    MainScreen* form = shell_->current();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Centred on the screen, whole.
+    QVERIFY(screen.contains(form->geometry()));
+    // Centred, give or take the window border the frame adds once shown.
+    QVERIFY(std::abs(form->frameGeometry().center().x() - screen.center().x()) <= 8);
+    // Leaving a form whose title bar is above the screen keeps the last good position.
+    settings_->SaveInt("ST", "FormPosition", "Left", 30);
+    settings_->SaveInt("ST", "FormPosition", "Top", 40);
+    form->move(-1, -20);
+    QVERIFY(shell_->Show(ScreenId::kEventList));
+    QCOMPARE(settings_->GetInt("ST", "FormPosition", "Left", 0), 30);
+    QCOMPARE(settings_->GetInt("ST", "FormPosition", "Top", 0), 40);
+  }
+
+  void WindowsGoOnAScreenPresentNow_data() {
+    QTest::addColumn<QPoint>("saved");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("placed");
+    // Primary 1366 x 728 available at 0,0; a second screen to its right.
+    QTest::newRow("on screen") << QPoint(100, 50) << QSize(800, 600) << QRect(100, 50, 800, 600);
+    QTest::newRow("moved back to show whole")
+        << QPoint(900, 400) << QSize(800, 600) << QRect(566, 128, 800, 600);
+    QTest::newRow("larger than the screen")
+        << QPoint(0, 0) << QSize(1500, 900) << QRect(0, 0, 1366, 728);
+    QTest::newRow("title bar above the screen")
+        << QPoint(-1, -20) << QSize(800, 600) << QRect(283, 64, 800, 600);
+    QTest::newRow("a screen no longer there")
+        << QPoint(4000, 100) << QSize(1500, 900) << QRect(0, 0, 1366, 728);
+    QTest::newRow("on the second screen")
+        << QPoint(1500, 10) << QSize(800, 600) << QRect(1500, 10, 800, 600);
+  }
+
+  void WindowsGoOnAScreenPresentNow() {
+    QFETCH(QPoint, saved);
+    QFETCH(QSize, wanted);
+    QFETCH(QRect, placed);
+    const QList<QRect> screens = {QRect(0, 0, 1366, 728), QRect(1366, 0, 1920, 1040)};
+    QCOMPARE(PlaceWindow(saved, wanted, screens), placed);
   }
 };
 

@@ -32,6 +32,24 @@ inline void ClickRow(QTableView* list, int row, int col = 1) {
 
 inline QString Text(QTableWidget* grid, int row, int col) { return grid->item(row, col)->text(); }
 
+// The same on a grid shown through a model (the editable grids).
+inline void ClickCell(QTableView* grid, int row, int col) {
+  const QModelIndex index = grid->model()->index(row, col);
+  grid->scrollTo(index);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
+inline QString Text(QTableView* grid, int row, int col) {
+  return grid->model()->index(row, col).data().toString();
+}
+
+inline QColor Background(QTableView* grid, int row, int col) {
+  return grid->model()->index(row, col).data(Qt::BackgroundRole).value<QBrush>().color();
+}
+
+inline int CurrentRow(QTableView* grid) { return grid->currentIndex().row(); }
+inline int CurrentColumn(QTableView* grid) { return grid->currentIndex().column(); }
+
 // Opens the cell's in-place editor, types `text` over what it holds and presses Enter.
 // Returns false when the cell has no editor.
 inline bool EditCell(QTableWidget* grid, int row, int col, const QString& text) {
