@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace swiss {
 
@@ -13,6 +14,10 @@ struct TextPrintJob {
   int size = 10;        // points
   int orientation = 0;  // 1 portrait, 2 landscape, anything else leaves the printer's own
   std::string caption;  // title of the preview window or of the print job
+  // A new page after this many lines; 0 starts one only when the page is full.
+  int page_lines = 0;
+  // Point size of each line of a page where it is not `size` (index = line on the page).
+  std::vector<int> page_line_sizes;
 };
 
 class PrintService {

@@ -32,24 +32,31 @@ std::string ConvertReportToPdf(Workspace& ws, const std::string& file, int font_
   return pdf.CreatePDFFile(ws.ui) ? pdf.TargetFile : std::string();
 }
 
+bool PrintTextJob(Workspace& ws, const TextPrintJob& job) {
+  PrintService* printer = ws.Module<Printing>().printer;
+  if (!printer) {
+    ws.ui.Message("No printer is available: the report is in " + job.file);
+    return false;
+  }
+  return printer->PrintTextFile(job);
+}
+
 bool PrintTXTFile(Workspace& ws, const std::string& file, PrintMode mode, const std::string& font,
                   int font_size, int orientation) {
   try {
     TextPrintJob job{file, font, font_size, orientation, file};
     switch (mode) {
       case PrintMode::kPrinter:
+        return PrintTextJob(ws, job);
       case PrintMode::kPreview: {
         PrintService* printer = ws.Module<Printing>().printer;
         if (!printer) {
           ws.ui.Message("No printer is available: the report is in " + file);
           return false;
         }
-        if (mode == PrintMode::kPreview) {
-          job.caption = PreviewCaption(file);
-          printer->PreviewTextFile(job);
-          return true;
-        }
-        return printer->PrintTextFile(job);
+        job.caption = PreviewCaption(file);
+        printer->PreviewTextFile(job);
+        return true;
       }
       case PrintMode::kScreen:
         ws.ui.OpenInViewer(file);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/print_service.h"
 #include "app/workspace.h"
 
 namespace swiss {
@@ -27,6 +28,9 @@ std::string PdfPathFor(const std::string& file);
 // Converts a text report to PDF as printing does (60 lines a page, Courier at `font_size`);
 // returns the PDF path, or empty when the source is missing (already shown).
 std::string ConvertReportToPdf(Workspace& ws, const std::string& file, int font_size);
+
+// Sends a job to the printer; where there is none (the command line) says where the file is.
+bool PrintTextJob(Workspace& ws, const TextPrintJob& job);
 
 // orientation: 1 portrait, 2 landscape, anything else leaves the printer's orientation alone.
 // A cancel ends silently; faults are shown. Returns true when the job was done.

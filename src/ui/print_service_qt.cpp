@@ -109,32 +109,47 @@ void QtPrintService::PaintText(QPrinter& device, const QStringList& lines, const
                                bool dotted_breaks) const {
   QPainter p;
   if (!p.begin(&device)) throw AppError(482, "The printer could not start printing");
-  QFont font = PrintFont(job);
-  p.setFont(QFont(font, &device));
-  QFontMetricsF metrics(p.font(), &device);
-  const double line = std::round(metrics.height());
+  const QFont base(PrintFont(job), &device);
+  // The font of a line: the job's size unless the job sizes that line of the page itself.
+  auto font_of = [&](int on_page) {
+    QFont f = base;
+    if (on_page < static_cast<int>(job.page_line_sizes.size())) {
+      f.setPointSizeF(job.page_line_sizes[static_cast<size_t>(on_page)]);
+    }
+    return f;
+  };
   const double height = device.pageLayout().paintRectPixels(device.resolution()).height();
   const double width = device.pageLayout().paintRectPixels(device.resolution()).width();
   const double x = LeftMarginInches() * device.resolution();
   double y = 0;
+  int on_page = 0;
+  auto new_page = [&] {
+    device.newPage();
+    y = 0;
+    on_page = 0;
+  };
   for (const QString& text : lines) {
     if (text == kPageBreak) {
       if (dotted_breaks) {
+        const double mid = y + std::round(QFontMetricsF(base, &device).height()) / 2;
         p.save();
         p.setPen(QPen(Qt::gray, 0, Qt::DotLine));
-        p.drawLine(QPointF(x, y + line / 2), QPointF(width, y + line / 2));
+        p.drawLine(QPointF(x, mid), QPointF(width, mid));
         p.restore();
       }
-      device.newPage();
-      y = 0;
+      new_page();
       continue;
     }
-    if (y + line > height) {
-      device.newPage();
-      y = 0;
+    if (job.page_lines > 0 && on_page >= job.page_lines) new_page();
+    p.setFont(font_of(on_page));
+    if (y + std::round(QFontMetricsF(p.font(), &device).height()) > height) {
+      new_page();
+      p.setFont(font_of(on_page));
     }
+    const QFontMetricsF metrics(p.font(), &device);
     p.drawText(QPointF(x, y + metrics.ascent()), text);
-    y += line;
+    y += std::round(metrics.height());
+    ++on_page;
   }
   p.end();
 }

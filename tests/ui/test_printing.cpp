@@ -86,9 +86,11 @@ class PrintingTest : public QObject {
     return path;
   }
   QString PrintToPdf(const std::string& text, const char* pdf) {
+    return PrintJobToPdf(TextPrintJob{text, "Courier New", 10, 1, "test"}, pdf);
+  }
+  QString PrintJobToPdf(const TextPrintJob& job, const char* pdf) {
     QtPrintService& printer = QtPrinter(*ws_);
     printer.SetPdfOutput(Path(pdf));
-    TextPrintJob job{text, "Courier New", 10, 1, "test"};
     printer.PrintTextFile(job);
     return Path(pdf);
   }
@@ -131,6 +133,20 @@ class PrintingTest : public QObject {
     QVERIFY(pages[0].size() == per_page || pages[0].size() == per_page - 1);
     QCOMPARE(pages[1].front(), QString("Line %1").arg(pages[0].size() + 1));
     QCOMPARE(pages[1].back(), QString("Line %1").arg(per_page + 3));
+  }
+
+  // Masterpoint certificates print fixed pages with some lines small.
+  void FixedPagesAndSmallLines() {
+    REQUIRE_PDFTOTEXT();
+    QStringList lines;
+    for (int i = 1; i <= 7; ++i) lines << QString("Line %1").arg(i);
+    TextPrintJob job{WriteLines("fixed.txt", lines), "Courier New", 12, 1, "test"};
+    job.page_lines = 3;
+    job.page_line_sizes = {12, 6, 12};
+    const auto pages = Pages(PrintJobToPdf(job, "fixed.pdf"));
+    QCOMPARE(pages.size(), 3);
+    QCOMPARE(pages[0], QStringList({"Line 1", "Line 2", "Line 3"}));
+    QCOMPARE(pages[2], QStringList({"Line 7"}));
   }
 
   void LeftMarginMovesEveryLine() {
