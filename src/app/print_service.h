@@ -3,12 +3,22 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace swiss {
 
 // One text file to print: a line of exactly 80 "." starts a new page.
 struct TextPrintJob {
+  TextPrintJob() = default;
+  TextPrintJob(std::string file_, std::string font_, int size_, int orientation_,
+               std::string caption_)
+      : file(std::move(file_)),
+        font(std::move(font_)),
+        size(size_),
+        orientation(orientation_),
+        caption(std::move(caption_)) {}
+
   std::string file;
   std::string font = "Courier New";
   int size = 10;        // points
