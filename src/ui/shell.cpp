@@ -10,6 +10,7 @@
 #include "ui/hosted_screen.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_flex.h"
+#include "ui/frm_import_event.h"
 #include "ui/frm_main_menu.h"
 #include "ui/frm_masterpoints.h"
 #include "ui/frm_match_results.h"
@@ -49,6 +50,7 @@ constexpr ScreenMaker kScreens[] = {
     {ScreenId::kMatchResults, &Make<FrmMatchResults>},
     {ScreenId::kReports, &Make<FrmReports>},
     {ScreenId::kMasterpoints, &Make<FrmMasterpoints>},
+    {ScreenId::kImportExport, &Make<FrmImportEvent>},
 };
 
 const ScreenMaker* MakerOf(ScreenId id) {
