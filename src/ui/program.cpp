@@ -27,8 +27,7 @@ bool Program::Main() {
         OwnProgramName() + " is already running on this PC - Do you wish to continue?";
     if (MessBox(ws_.ui, text) == kAnswerNo) return false;
   }
-  const std::string version = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
-                              "." + std::to_string(kVersionRevision);
+  const std::string version = kVersionText;
   splash_ = new FrmSplash(version);
   connect(splash_, &FrmSplash::continueStartup, this, &Program::ContinueStartup,
           Qt::QueuedConnection);
