@@ -11,6 +11,7 @@
 #include "ui/hosted_screen.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_flex.h"
+#include "ui/frm_import_event.h"
 #include "ui/frm_main_menu.h"
 #include "ui/frm_masterpoints.h"
 #include "ui/frm_match_results.h"
@@ -51,6 +52,7 @@ constexpr ScreenMaker kScreens[] = {
     {ScreenId::kReports, &Make<FrmReports>},
     {ScreenId::kMasterpoints, &Make<FrmMasterpoints>},
     {ScreenId::kBridgeUnit, &Hosted<FrmBridgemate, ScreenId::kBridgeUnit>},
+    {ScreenId::kImportExport, &Make<FrmImportEvent>},
 };
 
 const ScreenMaker* MakerOf(ScreenId id) {
