@@ -2,6 +2,7 @@
 
 #include "ui/frm_admin.h"
 #include "ui/frm_assignments_screen.h"
+#include "ui/frm_bridgemate.h"
 #include "ui/frm_details.h"
 #include "ui/frm_event_list.h"
 #include "ui/frm_lineup.h"
@@ -51,6 +52,7 @@ constexpr ScreenMaker kScreens[] = {
     {ScreenId::kMatchResults, &Make<FrmMatchResults>},
     {ScreenId::kReports, &Make<FrmReports>},
     {ScreenId::kMasterpoints, &Make<FrmMasterpoints>},
+    {ScreenId::kBridgeUnit, &Hosted<FrmBridgemate, ScreenId::kBridgeUnit>},
     {ScreenId::kImportExport, &Make<FrmImportEvent>},
     {ScreenId::kAdministration, &Make<FrmAdmin>},
 };
@@ -71,11 +73,7 @@ struct UnbuiltButton {
 };
 
 constexpr UnbuiltButton kUnbuilt[] = {
-    {ScreenId::kReports, "cmdPreview", "Printer Preview"},
-    {ScreenId::kReports, "cmdLinePrint", "Send To Printer"},
-    {ScreenId::kReports, "cmdScroll", "Scroll Report"},
     {ScreenId::kReports, "cmdInternet", "Internet Functions"},
-    {ScreenId::kReports, "cmdPrinter", "Printer Settings"},
     {ScreenId::kAdministration, "cmdEmailFault", "Email Fault Report"},
 };
 
