@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
 
   swiss::StartupOptions options;
+  // The desktop program holds the data set for its lifetime: no second writer can interleave.
+  options.access = swiss::DataSetAccess::kWriter;
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
   for (qsizetype i = 0; i < args.size(); ++i) {
