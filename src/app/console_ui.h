@@ -1,5 +1,5 @@
 // Ui for the command-line program: messages go to stderr one per line; questions are answered by
-// --yes / --no, by a terminal user, or stop the command (exit code 3) when nobody can answer.
+// --yes / --no, by a terminal user, or stop the command (exit code 5) when nobody can answer.
 #pragma once
 
 #include <iosfwd>

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/atomic_file.h"
 #include "app/text.h"
 
 namespace swiss {
@@ -132,12 +133,7 @@ void SettingsStore::Flush() const {
     }
     out << EscapeName(name) << '=' << Escape(value) << '\n';
   }
-  std::string tmp = path_ + ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    f << out.str();
-  }
-  fs::rename(tmp, p, ec);
+  WriteFileAtomically(path_, out.str());
 }
 
 std::string SettingsStore::Get(const std::string& app, const std::string& section,
@@ -162,8 +158,8 @@ bool SettingsStore::GetBool(const std::string& app, const std::string& section,
   return default_value;
 }
 
-void SettingsStore::Save(const std::string& app, const std::string& section,
-                         const std::string& key, const std::string& value) {
+void SettingsStore::Save(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& value) {
   values_[{app, section, key}] = value;
   Flush();
 }

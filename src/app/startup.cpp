@@ -6,10 +6,12 @@
 #include <fstream>
 
 #include "app/bos.h"
+#include "app/failure.h"
 #include "app/text.h"
 #include "app/version.h"
 #include "scoring/score_tables.h"
 #include "store/data_files.h"
+#include "store/data_set_lock.h"
 
 namespace swiss {
 namespace fs = std::filesystem;
@@ -174,6 +176,30 @@ std::string DefaultDataFilePath(const StartupState& st, const std::string& name)
   return st.DataFolder + "/ST" + name;
 }
 
+namespace {
+
+// Takes the data set as the run's access asks, and completes an interrupted save when it may.
+bool TakeDataSet(Workspace& ws, const StartupOptions& options) {
+  if (options.access == DataSetAccess::kUnlocked) {
+    RecoverInterruptedSave(ws);
+    return true;
+  }
+  auto& lock = ws.Module<DataSetLock>();
+  bool writer = options.access == DataSetAccess::kWriter;
+  if (!lock.Acquire(ws.startup.DataFolder, options.program,
+                    writer ? options.lock_wait : std::chrono::milliseconds(0))) {
+    if (!writer) return true;  // the holder completes its own saves
+    ws.ui.Message(DataSetBusyText(ws.startup.DataFolder, lock.holder()));
+    NoteFailure(ws.ui, Failure::kBusy);
+    return false;
+  }
+  RecoverInterruptedSave(ws);
+  if (!writer) lock.Release();
+  return true;
+}
+
+}  // namespace
+
 bool CommonInitialise(Workspace& ws, const StartupOptions& options) {
   auto& st = ws.startup;
   st.DataFolder = ResolveDataFolder(options.data_folder);
@@ -191,7 +217,7 @@ bool CommonInitialise(Workspace& ws, const StartupOptions& options) {
   SetLetterTable(st);
   ReadOutputSettings(ws);
   SetDataFilePaths(ws);
-  RecoverInterruptedSave(ws);
+  if (!TakeDataSet(ws, options)) return false;
   SetPlayerDatabase(ws);
   SetSubFolders(st);
 

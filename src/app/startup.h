@@ -2,6 +2,7 @@
 // (CommonInitialise) and reading the external-launch command line.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,18 @@
 
 namespace swiss {
 
+// How a run holds the data set: not at all (tests), as a writer for the whole run, or as a reader
+// that writes nothing and so never waits (it completes an interrupted save only when nobody else
+// holds the data set).
+enum class DataSetAccess { kUnlocked, kWriter, kReader };
+
 struct StartupOptions {
   std::string data_folder;             // empty: SWISSTEAMS_DATA, else the default data folder
   std::vector<std::string> arguments;  // the external-launch command line (event= session= bos=)
   Downloader download;                 // fetches the downloaded code lists; empty: no network
+  DataSetAccess access = DataSetAccess::kUnlocked;
+  std::string program = "swissteams";          // names this process to a second writer
+  std::chrono::milliseconds lock_wait{10000};  // how long a writer waits for the data set
 };
 
 // The data folder: the option, else $SWISSTEAMS_DATA, else $XDG_DATA_HOME/swissteams, else
@@ -28,7 +37,8 @@ std::string DefaultDataFilePath(const StartupState& st, const std::string& name)
 
 // Builds ws.startup in the program's start-up order; creates the data folder, its sub-folders,
 // the version file and an empty player database when missing. Returns false when the program is
-// to end (the user said No to a start-up question).
+// to end (the user said No to a start-up question, or the data set is busy: a writer that cannot
+// take it in time says who holds it). A writer keeps the data set until the Workspace ends.
 bool CommonInitialise(Workspace& ws, const StartupOptions& options);
 
 }  // namespace swiss

@@ -1,10 +1,13 @@
 #include "cli/cli_app.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
 #include "app/error.h"
+#include "app/failure.h"
 #include "app/startup.h"
 #include "masterpoints/mp_ranks.h"
 
@@ -16,6 +19,68 @@ std::vector<std::pair<int, Registrar>>& Registry() {
   return registry;
 }
 
+// Commands that take the data set only to read: they still read while another program holds
+// it. A command with a flag qualifies only with that flag. The demo's steps lock on their own.
+constexpr std::pair<const char*, const char*> kReadOnly[] = {
+    {"demo", ""},        {"calc", ""},         {"card", ""},         {"missing-scores", ""},
+    {"events", ""},      {"event show", ""},   {"members list", ""}, {"assigns", ""},
+    {"status", ""},      {"results", ""},      {"names", "--list"},  {"lineup", "--list"},
+    {"props", "--list"}, {"prizes", "--list"},
+};
+
+bool IsReadOnly(const CLI::App& app) {
+  std::string path;
+  const CLI::App* sub = &app;
+  for (;;) {
+    auto used = sub->get_subcommands();
+    if (used.empty()) break;
+    sub = used.front();
+    path += (path.empty() ? "" : " ") + sub->get_name();
+  }
+  for (const auto& [command, flag] : kReadOnly) {
+    if (path == command && (*flag == '\0' || sub->count(flag) > 0)) return true;
+  }
+  return false;
+}
+
+// The exit status: the most serious failure shown during the run, else the command's own.
+int ExitStatus(const FailureSink& ui, int command_status) {
+  switch (ui.failure()) {
+    case Failure::kSaveFailed:
+      return kExitSaveFailed;
+    case Failure::kInternal:
+      return kExitInternal;
+    case Failure::kBusy:
+      return kExitBusy;
+    case Failure::kRefused:
+      return command_status != kExitOk ? command_status : kExitRefused;
+    case Failure::kNone:
+      break;
+  }
+  return command_status;
+}
+
+constexpr const char* kExitCodes =
+    "Exit status: 0 done; 1 refused (the message says why); 2 wrong command line; 3 the data set "
+    "is in use by another program (writers wait up to SWISSTEAMS_LOCK_WAIT seconds, default 10); "
+    "4 a save failed (nothing of it was stored); 5 a question needed --yes or --no; 70 a run-time "
+    "fault (\"Error N (...) in procedure ...\").";
+
+std::chrono::milliseconds LockWait() {
+  const char* env = std::getenv("SWISSTEAMS_LOCK_WAIT");
+  if (env == nullptr || *env == '\0') return std::chrono::seconds(10);
+  char* end = nullptr;
+  double seconds = std::strtod(env, &end);
+  if (*end != '\0' || !(seconds >= 0) || seconds > 3600) return std::chrono::seconds(10);
+  return std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+}
+
+// The command line's Ui keeps the most serious failure shown, for the exit status.
+class CliUi : public ConsoleUi, public FailureSink {
+ public:
+  using ConsoleUi::ConsoleUi;
+};
+
 }  // namespace
 
 RegisterCommands::RegisterCommands(int order, Registrar registrar) {
@@ -26,6 +91,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
            std::istream& in, bool interactive) {
   CLI::App app{"SwissTeams: scoring of Swiss teams bridge events", "swissteams-cli"};
   app.require_subcommand(1);
+  app.footer(kExitCodes);
   std::string data;
   bool yes = false, no = false;
   app.add_option("--data", data, "Data folder (created when missing)");
@@ -60,7 +126,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kExitUsage;
   }
 
-  ConsoleUi ui(err, in, interactive);
+  CliUi ui(err, in, interactive);
   ui.SetPreset(yes ? ConsoleUi::Preset::kYes : no ? ConsoleUi::Preset::kNo : ConsoleUi::Preset::kAsk);
   SettingsStore settings(SettingsStore::DefaultPath());
   SystemClock clock;
@@ -69,15 +135,18 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   try {
     StartupOptions options;
     options.data_folder = data;
-    if (!CommonInitialise(ws, options)) return kExitRefused;
+    options.access = IsReadOnly(app) ? DataSetAccess::kReader : DataSetAccess::kWriter;
+    options.program = "swissteams-cli";
+    options.lock_wait = LockWait();
+    if (!CommonInitialise(ws, options)) return ExitStatus(ui, kExitRefused);
     InitialiseMPRanks(ws);
-    return chosen(ctx);
+    return ExitStatus(ui, chosen(ctx));
   } catch (const UnansweredQuestion& q) {
     err << q.what() << '\n';
     return kExitUnanswered;
   } catch (...) {
     ReportCurrentError(ui, "RunCli", "swissteams-cli");
-    return kExitRefused;
+    return ExitStatus(ui, kExitInternal);
   }
 }
 

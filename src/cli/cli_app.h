@@ -13,11 +13,14 @@
 
 namespace swiss::cli {
 
-// Exit codes.
+// Exit codes (listed in --help).
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitRefused = 1;
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitUnanswered = 3;
+inline constexpr int kExitRefused = 1;     // bad input or a check failed; the message says why
+inline constexpr int kExitUsage = 2;       // the command line itself is wrong
+inline constexpr int kExitBusy = 3;        // another program is writing to the data set
+inline constexpr int kExitSaveFailed = 4;  // a save failed; nothing of that save was stored
+inline constexpr int kExitUnanswered = 5;  // a question needed --yes or --no
+inline constexpr int kExitInternal = 70;   // a run-time fault ("Error N (...) in procedure ...")
 
 struct CliContext {
   Workspace& ws;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 
+#include "app/safe_text.h"
 #include "app/text.h"
 #include "cli/cli_app.h"
 #include "movement/assignments_screen.h"
@@ -96,7 +97,8 @@ int Assigns(CliContext& ctx) {
   return WithScreen(ctx, [&](AssignmentsScreen& s) {
     if (int rc = ShowRound(ctx, s); rc != kExitOk) return rc;
     for (const AssignRow& row : s.msgAssigns) {
-      ctx.out << row.label << '|' << row.ns << '|' << row.ew << '|' << row.first_board << '|'
+      ctx.out << ListingField(row.label) << '|' << row.ns << '|' << row.ew << '|' << row.first_board
+              << '|'
               << (row.triple_kind == 1   ? "LONG"
                   : row.triple_kind == 2 ? "SHORT"
                                          : "")
@@ -197,7 +199,9 @@ int Sitters(CliContext& ctx) {
   }
   return WithScreen(ctx, [&](AssignmentsScreen& s) {
     while (!s.msgSitters.empty()) s.msgSitters_Click(0);
-    for (auto [team, table] : wanted) {
+    for (const auto& [wanted_team, wanted_table] : wanted) {
+      // Copies: clang 14 cannot capture structured bindings in a lambda.
+      const int team = wanted_team, table = wanted_table;
       auto t = std::find_if(s.msgTeams.begin(), s.msgTeams.end(),
                             [&](const auto& line) { return line.key == team; });
       auto g = std::find_if(s.msgTables.begin(), s.msgTables.end(),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/safe_text.h"
 #include "app/text.h"
 #include "cli/cli_app.h"
 #include "entry/missing_scores.h"
@@ -103,7 +104,7 @@ std::string Joined(const auto& cells) {
   std::string line;
   for (size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) line += '|';
-    line += Trim(cells[i]);
+    line += ListingField(Trim(cells[i]));
   }
   return line;
 }

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/safe_text.h"
 #include "app/text.h"
 #include "cli/cli_app.h"
 #include "cli/event_command.h"
@@ -30,7 +31,7 @@ int ListEvents(CliContext& ctx) {
     std::string line;
     for (int c = 1; c <= EventListScreen::kVisibleColumnCount; ++c) {
       if (c > 1) line += '|';
-      line += Trim(row.cells[static_cast<size_t>(c - 1)]);
+      line += ListingField(Trim(row.cells[static_cast<size_t>(c - 1)]));
     }
     ctx.out << line << '\n';
   }
@@ -48,7 +49,10 @@ struct ScalarPrinter {
     } else if constexpr (std::is_integral_v<T>) {
       out << name << '=' << static_cast<int>(field) << '\n';
     } else if constexpr (requires { field.Get(); }) {
-      out << name << '=' << field.Get() << '\n';
+      // The BridgeWebs password is shown only as set or not.
+      std::string text = field.Get();
+      if (std::string_view(name) == "BridgeWebsCode" && !text.empty()) text = "********";
+      out << name << '=' << ListingField(text) << '\n';
     }
   }
 };

@@ -2,6 +2,7 @@
 // screen model and operations as the player-database screen.
 #include <iostream>
 
+#include "app/safe_text.h"
 #include "app/text.h"
 #include "cli/cli_app.h"
 #include "members/members.h"
@@ -37,8 +38,9 @@ int List(CliContext& ctx, const std::string& letter) {
   MembersScreen screen(ctx.ws);
   screen.DisplayPlayers(0, ToUpper(letter));
   for (const auto& item : screen.lvwPlayers) {
-    ctx.out << item.pid << '|' << item.first << '|' << item.surname << '|' << item.tag << '|'
-            << item.number << '|' << item.cm << '\n';
+    ctx.out << item.pid << '|' << ListingField(item.first) << '|' << ListingField(item.surname)
+            << '|' << ListingField(item.tag) << '|' << ListingField(item.number) << '|' << item.cm
+            << '\n';
   }
   return kExitOk;
 }

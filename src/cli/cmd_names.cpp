@@ -2,6 +2,7 @@
 // names screen model's cells (the same decoding as on screen) and saved with its OK button.
 #include <iostream>
 
+#include "app/safe_text.h"
 #include "app/text.h"
 #include "cli/cli_app.h"
 #include "setup/names_screen.h"
@@ -34,11 +35,14 @@ int List(CliContext& ctx, const NamesScreen& screen) {
   for (int r = 1; r <= screen.LastRow(); ++r) {
     if (screen.rows[static_cast<size_t>(r)].second) continue;
     const auto& cells = screen.msgNames[static_cast<size_t>(r)];
-    ctx.out << cells[NamesScreen::kColNo].text << '|' << cells[NamesScreen::kColTeamName].text;
+    ctx.out << cells[NamesScreen::kColNo].text << '|'
+            << ListingField(cells[NamesScreen::kColTeamName].text);
     for (int p = 1; p <= screen.cboMaxPlayers; ++p) {
       int rr = r + (p > 4 ? 1 : 0);
       int c = NamesScreen::kColN + (p - 1) % 4;
-      ctx.out << '|' << screen.msgNames[static_cast<size_t>(rr)][static_cast<size_t>(c)].text;
+      ctx.out << '|'
+              << ListingField(
+                     screen.msgNames[static_cast<size_t>(rr)][static_cast<size_t>(c)].text);
     }
     ctx.out << '\n';
   }

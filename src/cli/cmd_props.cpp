@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/safe_text.h"
 #include "app/text.h"
 #include "cli/cli_app.h"
 #include "setup/lineup_screen.h"
@@ -188,10 +189,10 @@ int ListProps(CliContext& ctx, const PropertiesScreen& screen) {
     const std::string team = Trim(screen.Cell(r, PropertiesScreen::kColTeam));
     const size_t blank = team.find(' ');
     ctx.out << screen.teams[static_cast<size_t>(r - 1)].team << '|'
-            << (blank == std::string::npos ? "" : Trim(team.substr(blank)));
+            << ListingField(blank == std::string::npos ? "" : Trim(team.substr(blank)));
     for (int c :
          {PropertiesScreen::kColAdj, PropertiesScreen::kColCat, PropertiesScreen::kColStr}) {
-      ctx.out << '|' << screen.Cell(r, c);
+      ctx.out << '|' << ListingField(screen.Cell(r, c));
     }
     ctx.out << '|' << (screen.Ticked(r) ? "yes" : "no") << '|'
             << screen.Cell(r, PropertiesScreen::kColCF) << '\n';

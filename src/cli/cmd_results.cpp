@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/safe_text.h"
+#include "app/text.h"
 #include "cli/cli_app.h"
 #include "entry/match_results_screen.h"
 #include "entry/scores_screen.h"
@@ -84,8 +86,8 @@ int RunResults(CliContext& ctx, int slot, int round) {
   if (int rc = OpenRound(ctx, screen, slot, round, false); rc != kExitOk) return rc;
   for (const ResultRow& row : screen.msgResults) {
     const auto& c = row.cells;
-    ctx.out << c[kResSection] << '|' << c[kResTable] << '|' << c[kResHome] << '|' << c[kResAway]
-            << '|' << c[kResHomeResult] << '|' << c[kResAwayResult] << '\n';
+    ctx.out << ListingField(c[kResSection]) << '|' << c[kResTable] << '|' << c[kResHome] << '|'
+            << c[kResAway] << '|' << c[kResHomeResult] << '|' << c[kResAwayResult] << '\n';
   }
   ctx.out << "Awaiting=" << screen.msgAwaiting.size() << '\n';
   return ctx.ui.messages().size() == shown ? kExitOk : kExitRefused;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/console_ui.h"
 #include "app/error.h"
@@ -32,6 +33,8 @@ constexpr const char* kSection = "Scoring";
 constexpr const char* kInvalidContract = "Invalid contract details";
 constexpr const char* kIllegalScore = "Illegal Score";
 constexpr const char* kNonNumeric = "Non-Numeric score";
+constexpr const char* kNotSaved =
+    "The score was not saved. It is still in the cell: press Enter to try again.";
 
 // A value as the grids show it: rounded half away at `places`, without trailing zeros.
 std::string NumberText(double value, int places) {
@@ -57,6 +60,13 @@ bool IsArtificialEntry(const std::string& e) {
   return e.size() == 5 && digit(e[0]) && digit(e[1]) && e[2] == '/' && digit(e[3]) && digit(e[4]);
 }
 
+// A remembered entry's score, held to the int16 range so that a refused huge number repeats as
+// an illegal score rather than overflowing.
+int StoredScoreOf(const std::string& text) {
+  double v = std::strtod(text.c_str(), nullptr);
+  return static_cast<int>(std::clamp(v, -32768.0, 32767.0));
+}
+
 bool IsCommand(char c) { return std::string_view("RNPDWSA").find(c) != std::string_view::npos; }
 
 }  // namespace
@@ -70,8 +80,10 @@ ScoresScreen::ScoresScreen(Workspace& ws) : adjust(ws), ws_(ws) {
 }
 
 template <class F>
-void ScoresScreen::Guard(const char* procedure, F&& f) {
-  if (!RunHandler(ws_.ui, procedure, kForm, f)) in_entry_ = false;
+bool ScoresScreen::Guard(const char* procedure, F&& f) {
+  if (RunHandler(ws_.ui, procedure, kForm, f)) return true;
+  in_entry_ = false;
+  return false;
 }
 
 int ScoresScreen::slot() const {
@@ -392,15 +404,16 @@ int ScoresScreen::FirstUnscoredRow() const {
   return 1;
 }
 
-void ScoresScreen::Save() {
-  BackupEvent(ws_, ws_.CurrentEvent);
+bool ScoresScreen::Save() {
+  bool saved = BackupEvent(ws_, ws_.CurrentEvent);
   // Saving puts the whole session list back; keep showing the chosen session.
   if (session_enabled && session_index >= 0) SetSession(ws_, session_index + 1);
+  return saved;
 }
 
 bool ScoresScreen::txtScore_KeyPress(int edit_row, int key) {
   bool used = false;
-  Guard("txtScore_KeyPress", [&] {
+  bool handled = Guard("txtScore_KeyPress", [&] {
     row = edit_row;
     const CardRow* r = edit_row >= 1 && edit_row <= static_cast<int>(card.size())
                            ? &card[static_cast<size_t>(edit_row - 1)]
@@ -446,14 +459,20 @@ bool ScoresScreen::txtScore_KeyPress(int edit_row, int key) {
       return;
     }
     in_entry_ = true;
+    keep_entry_ = false;
     bool ok = ProcessEntry(*r);
     in_entry_ = false;
-    txtScore.clear();
+    if (!keep_entry_) txtScore.clear();
     if (!ok) return;
     if (chkAutoBoard && AutoNextTable()) return;
     NextRow();
   });
-  return used;
+  // After a fault, as after a refusal, the next entry starts from an empty cell.
+  if (!handled) {
+    txtScore.clear();
+    if (last_error.empty()) last_error = "Error";
+  }
+  return used || !handled;
 }
 
 bool ScoresScreen::TypeEntry(std::string_view keys) {
@@ -461,7 +480,7 @@ bool ScoresScreen::TypeEntry(std::string_view keys) {
   last_error.clear();
   for (char c : keys) {
     used = txtScore_KeyPress(row, static_cast<unsigned char>(c));
-    if (!used) txtScore += c;
+    if (!used && txtScore.size() < kMaxEntryLength) txtScore += c;
     if (!last_error.empty()) return false;
   }
   if (!used) txtScore_KeyPress(row, kKeyEnter);
@@ -511,21 +530,17 @@ bool ScoresScreen::ProcessEntry(const CardRow& r) {
     return true;
   }
   if (entry == "W") return StoreWeighted(r);
-  if (entry == "D") {
-    DeleteResult(r);
-    return true;
-  }
+  if (entry == "D") return DeleteResult(r);
   if (entry == "R") {
     if (previous_.score.empty()) return Refuse(kInvalidContract);
     if (previous_.weighted) return StoreWeighted(r);
     Entry e{0, previous_.contract, previous_.declarer, previous_.lead, previous_.result};
     if (!previous_.checked) {
       e.score = std::stoi(previous_.score);
-      WriteCell(r, e);
-      return true;
+      return WriteCell(r, e);
     }
     if (!IsNumeric(previous_.score)) return Refuse(kNonNumeric);
-    e.score = std::stoi(previous_.score);
+    e.score = StoredScoreOf(previous_.score);
     if (!e.contract.empty()) {
       // A repeated contract is scored for this board: its vulnerability may differ.
       TableScore ts = CalculateScore(r.played, e.contract, e.declarer, e.result);
@@ -539,11 +554,11 @@ bool ScoresScreen::ProcessEntry(const CardRow& r) {
     e.score =
         kFirstArtificial + std::stoi(entry.substr(0, 2)) * 100 + std::stoi(entry.substr(3, 2));
     previous_ = {std::to_string(e.score), false, false, "", "", "", ""};
-    WriteCell(r, e);
-    return true;
+    return WriteCell(r, e);
   }
   if (IsNumeric(entry)) {
-    double value = std::stod(entry);
+    // strtod, not stod: a number too large for a double is just an illegal score.
+    double value = std::strtod(entry.c_str(), nullptr);
     previous_ = {entry, true, false, "", "", "", ""};
     if (chkNoTrailZeros) value *= 10;
     if (std::fabs(value) > kMaxOrdinaryScore || value != std::floor(value)) {
@@ -566,14 +581,17 @@ bool ScoresScreen::ProcessEntry(const CardRow& r) {
 bool ScoresScreen::StoreChecked(const CardRow& r, const Entry& e) {
   if (std::abs(e.score) > kMaxOrdinaryScore) return Refuse(kIllegalScore);
   if (!Legal(e.score, r.played, chkOmitVulCheck)) return Refuse(kIllegalScore);
-  WriteCell(r, e);
+  if (!WriteCell(r, e)) return false;
   previous_.score = std::to_string(e.score);
   return true;
 }
 
-void ScoresScreen::WriteCell(const CardRow& r, const Entry& e) {
+bool ScoresScreen::WriteCell(const CardRow& r, const Entry& e) {
   int s = slot(), t = table();
   ScoreCell& cell = ws_.image.Contracts(s).Cell(r.stored, t);
+  const ScoreCell old_cell = cell;
+  const uint8_t old_result = ws_.image.Boards(s).Cell(r.stored, t).ResultCode;
+  const auto old_splits = ws_.image.Event(s).SplitSlots;
   cell.Score = static_cast<int16_t>(e.score);
   cell.ContractCode = EncodeContract(e.contract);
   cell.Declarer = e.declarer;
@@ -581,13 +599,20 @@ void ScoresScreen::WriteCell(const CardRow& r, const Entry& e) {
   ws_.image.Boards(s).Cell(r.stored, t).ResultCode = EncodeResult(e.result);
   if (!IsWeightedScore(e.score)) adjust.ReleaseWeightedScore(r.stored);
   Redraw(r.stored);
-  Save();
+  if (Save()) return true;
+  // The card shows what is stored; the typed entry waits in the editor for another try.
+  cell = old_cell;
+  ws_.image.Boards(s).Cell(r.stored, t).ResultCode = old_result;
+  ws_.image.Event(s).SplitSlots = old_splits;
+  Redraw(r.stored);
+  keep_entry_ = true;
+  return Refuse(kNotSaved);
 }
 
 bool ScoresScreen::StoreWeighted(const CardRow& r) {
   SplitScoreResult res = adjust.StoreWeightedScore(r.stored);
   if (!res.stored) return Refuse(res.error);
-  WriteCell(r, Entry{std::stoi(res.code), "", "", "", ""});
+  if (!WriteCell(r, Entry{std::stoi(res.code), "", "", "", ""})) return false;
   previous_ = {res.code, false, true, "", "", "", ""};
   return true;
 }
@@ -600,8 +625,8 @@ void ScoresScreen::ArrowSwitch(const CardRow& r) {
   Save();
 }
 
-void ScoresScreen::DeleteResult(const CardRow& r) {
-  WriteCell(r, Entry{kUnscored, "", "", "", ""});  // the previous entry stays as it was
+bool ScoresScreen::DeleteResult(const CardRow& r) {
+  return WriteCell(r, Entry{kUnscored, "", "", "", ""});  // the previous entry stays as it was
 }
 
 bool ScoresScreen::AutoNextTable() {

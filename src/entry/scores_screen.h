@@ -83,7 +83,9 @@ class ScoresScreen {
   static constexpr std::array<const char*, 5> kSummaryColumns = {"", "TEAM", "MPs", "VPs", "ADJ"};
   std::array<SummaryRow, 2> summary;
 
-  // The score cell editor: its text and the card row (1-based) it floats over.
+  // The score cell editor: its text and the card row (1-based) it floats over. Longer entries
+  // than kMaxEntryLength are never valid; typing stops there.
+  static constexpr size_t kMaxEntryLength = 24;
   std::string txtScore;
   int row = 1;
   bool editor_visible = true;
@@ -147,7 +149,7 @@ class ScoresScreen {
   };
 
   template <class F>
-  void Guard(const char* procedure, F&& f);
+  bool Guard(const char* procedure, F&& f);
   EventRecord& Control() { return ws_.Current(); }
   EventRecord& Section() { return ws_.image.Event(slot()); }
   void FillSections();
@@ -155,13 +157,14 @@ class ScoresScreen {
   void ChooseTable(int index);
   void Redraw(int changed_board);
   void DrawCard(int table, int round);
-  void Save();
+  bool Save();
   bool ProcessEntry(const CardRow& r);
   bool StoreChecked(const CardRow& r, const Entry& e);
-  void WriteCell(const CardRow& r, const Entry& e);
+  // False when the save failed: the card is as before and the entry stays in the editor.
+  bool WriteCell(const CardRow& r, const Entry& e);
   bool StoreWeighted(const CardRow& r);
   void ArrowSwitch(const CardRow& r);
-  void DeleteResult(const CardRow& r);
+  bool DeleteResult(const CardRow& r);
   bool Refuse(const std::string& text);
   // "Auto Next Table": true when it moved to another table or stopped the move on.
   bool AutoNextTable();
@@ -170,6 +173,7 @@ class ScoresScreen {
   Workspace& ws_;
   PreviousEntry previous_;
   bool in_entry_ = false;
+  bool keep_entry_ = false;  // the entry was not saved: it stays in the editor
 };
 
 }  // namespace swiss

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/atomic_file.h"
 #include "app/error.h"
 #include "app/handler_error.h"
 #include "app/text.h"
@@ -246,11 +247,11 @@ RenumberResult RenumberOnSurname(Workspace& ws) {
       result.old_pids.push_back(index.Entry(item.n).pid());
     }
 
-    const std::string temp = ws.startup.ReportsFolder + "TempFile.dat";
+    // Written beside the file and renamed over it: a crash never leaves half a sorted file.
+    const std::string temp = TempPathFor(path);
     fs::remove(temp);
     WriteRenumbered(path, temp, order);
-    fs::copy_file(temp, path, fs::copy_options::overwrite_existing);
-    fs::remove(temp);
+    ReplaceWithFile(temp, path);
     MemberIndexOf(ws).Invalidate();
     return result;
   });

@@ -10,7 +10,9 @@
 #include <unordered_set>
 
 #include "app/error.h"
+#include "app/failure.h"
 #include "app/handler_error.h"
+#include "app/safe_text.h"
 #include "app/text.h"
 #include "members/member_file.h"
 #include "members/member_index.h"
@@ -284,6 +286,13 @@ bool MembersScreen::SavePlayer(bool from_button) {
     const std::string surname = Trim(msgPlayer[kRowSurname]);
     const std::string tag = Trim(msgPlayer[kRowTag]);
     const std::string number = Clean(msgPlayer[kRowNumber]);
+    for (const std::string& row : msgPlayer) {
+      if (HasTypedControlCharacter(row)) {
+        ws_.ui.Message(ControlCharacterText("Player details"));
+        NoteFailure(ws_.ui, Failure::kRefused);
+        return false;
+      }
+    }
     if (from_button && ws_.ui.YesNo("Save " + first + " " + surname + " Details ?") != kAnswerYes) {
       return false;
     }

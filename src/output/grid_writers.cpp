@@ -2,10 +2,8 @@
 #include "output/grid_writers.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 
+#include "app/atomic_file.h"
 #include "app/error.h"
 #include "app/text.h"
 #include "output/html_escape.h"
@@ -33,13 +31,7 @@ std::string CsvCell(const std::string& text) {
 }
 
 void WriteFile(const std::string& file, const std::string& contents) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (out) out << contents;
-  if (out) out.close();
-  if (!out) {
-    int number = errno != 0 ? errno : EIO;
-    throw AppError(number, std::string(std::strerror(number)) + ": " + file);
-  }
+  WriteFileAtomically(file, contents);
 }
 
 void Line(std::string& out, std::string_view text) {

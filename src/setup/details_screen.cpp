@@ -7,7 +7,9 @@
 
 #include "app/console_ui.h"
 #include "app/error.h"
+#include "app/failure.h"
 #include "app/handler_error.h"
+#include "app/safe_text.h"
 #include "app/scripted_ui.h"
 #include "app/text.h"
 #include "setup/club_screen.h"
@@ -586,8 +588,26 @@ DetailsNext DetailsScreen::UpdateExistingEvent() {
   return DetailsNext::kEventMenu;
 }
 
+bool DetailsScreen::HasControlCharacters() const {
+  auto typed = [](const std::string& text) { return HasTypedControlCharacter(text); };
+  for (const std::string* text : {&txtClubName, &txtClubHRANumber, &txtContactName,
+                                  &txtContactPhone, &txtContactEmail, &txtWebSite, &txtEventName,
+                                  &txtDirector, &txtScorer, &txtBWClub, &txtBWCode, &txtSection}) {
+    if (typed(*text)) return true;
+  }
+  for (const SectionRow& row : msgSection) {
+    if (typed(row.primary) || typed(row.mirror)) return true;
+  }
+  return false;
+}
+
 DetailsNext DetailsScreen::cmdOK_Click() {
   select_slot_ = 0;
+  if (HasControlCharacters()) {
+    ws_.ui.Message(ControlCharacterText("Event details"));
+    NoteFailure(ws_.ui, Failure::kRefused);
+    return DetailsNext::kStay;
+  }
   return Guarded(ws_.ui, "cmdOK_Click", DetailsNext::kStay, [&] {
     return mode_ == Mode::kCreated ? CreateNewEvent() : UpdateExistingEvent();
   });

@@ -138,6 +138,8 @@ class DetailsScreen {
   std::string ConfirmationText() const;
   // The checks of a new event in their order; shows the first failing message.
   bool ValidateNewEvent();
+  // Whether any typed text holds a control character (refused on OK).
+  bool HasControlCharacters() const;
   MovementChoice Choice() const;
 
  private:

@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "app/error.h"
+#include "app/failure.h"
 #include "app/handler_error.h"
+#include "app/safe_text.h"
 #include "app/text.h"
 #include "members/member_file.h"
 #include "members/member_index.h"
@@ -222,8 +224,9 @@ void NamesScreen::LeaveCell() {
   if (row < 1 || row > LastRow()) return;
   Cell& cell = Current();
   if (editing) {
-    cell.text = txtEdit;
     editing = false;
+    if (RefusedControlCharacters(txtEdit)) return;
+    cell.text = txtEdit;
   }
   if (!IsPlayerCell(row, col)) return;
   MemberRecord rec = GetNameDetails(ws_, LookupText(cell));
@@ -352,8 +355,15 @@ void NamesScreen::mnuPaste_Click(const std::string& clip) {
 }
 
 // Pasted and cut text is taken as it stands (not decoded), like a cell left while editing.
+bool NamesScreen::RefusedControlCharacters(const std::string& text) {
+  if (!HasTypedControlCharacter(text)) return false;
+  ws_.ui.Message(ControlCharacterText("Names"));
+  NoteFailure(ws_.ui, Failure::kRefused);
+  return true;
+}
+
 void NamesScreen::SetCellText(int r, int c, const std::string& text) {
-  if (!TakesInput(r, c)) return;
+  if (!TakesInput(r, c) || RefusedControlCharacters(text)) return;
   Cell& cell = msgNames[static_cast<size_t>(r)][static_cast<size_t>(c)];
   cell.text = text;
   if (c == kColTeamName) return;
@@ -497,6 +507,9 @@ int NamesScreen::ImportNamesFrom(const std::string& path) {
     std::string content = buffer.str();
     std::erase(content, '"');
     std::erase(content, '\r');
+    if (HasControlCharacter(Trim(JoinLines(content, " ")))) {
+      throw RefusedError(ControlCharacterText("The names file " + path));
+    }
     std::vector<std::string> fields;
     for (const std::string& line : Split(content, '\n')) {
       if (Trim(line).empty()) continue;

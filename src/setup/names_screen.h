@@ -136,6 +136,8 @@ class NamesScreen {
   std::string LookupText(const Cell& cell);
   void ColourCell(Cell& cell, const MemberRecord& rec);
   void SetCellText(int r, int c, const std::string& text);
+  // Shows the refusal and returns true when a typed or pasted text holds a control character.
+  bool RefusedControlCharacters(const std::string& text);
   void ShowDetails(const std::string& name, const MemberRecord& rec);
   bool IsMultiSession();
 

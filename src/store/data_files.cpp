@@ -11,9 +11,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "app/error.h"
+#include "app/failure.h"
 #include "store/image_records.h"
+#include "store/record_checks.h"
 #include "store/record_codec.h"
 
 namespace swiss {
@@ -467,6 +470,55 @@ Bytes EncodeImageRecord(Workspace& ws, DataFile file, int slot) {
   return bytes;
 }
 
+// A file fault during a save is a failed save, whatever step it hit.
+template <class F>
+void AsSaveError(F&& f) {
+  try {
+    f();
+  } catch (const SaveError&) {
+    throw;
+  } catch (const AppError& e) {
+    throw SaveError(e.number(), e.what());
+  } catch (const std::system_error& e) {
+    throw SaveError(e.code().value(), e.what());
+  }
+}
+
+// Decodes and checks into a record of its own, so that a refused record never reaches the image.
+template <class Record>
+std::unique_ptr<Record> DecodeChecked(const std::string& name, int slot, const uint8_t* bytes) {
+  auto decoded = std::make_unique<Record>();
+  DecodeRecord(*decoded, bytes);
+  std::string error;
+  if constexpr (std::is_same_v<Record, EventRecord>) {
+    error = CheckEventRecord(*decoded, name, slot);
+  } else if constexpr (std::is_same_v<Record, BoardsRecord>) {
+    error = CheckBoardsRecord(*decoded, name, slot);
+  }
+  if (!error.empty()) throw RefusedError(error);
+  return decoded;
+}
+
+// Decodes one record's bytes into the image after checking its counts and indexes. A damaged
+// record throws RefusedError naming file, slot and field, and leaves the image as it was.
+void DecodeIntoImage(Workspace& ws, DataFile file, int slot, const uint8_t* bytes) {
+  const std::string name = fs::path(DataFilePath(ws, file)).filename().string();
+  switch (file) {
+    case DataFile::kEvents:
+      ws.image.Event(slot) = *DecodeChecked<EventRecord>(name, slot, bytes);
+      break;
+    case DataFile::kBoards:
+      ws.image.Boards(slot) = *DecodeChecked<BoardsRecord>(name, slot, bytes);
+      break;
+    case DataFile::kContracts:
+      ws.image.Contracts(slot) = *DecodeChecked<ContractsRecord>(name, slot, bytes);
+      break;
+    case DataFile::kNames:
+      ws.image.Names(slot) = *DecodeChecked<NamesRecord>(name, slot, bytes);
+      break;
+  }
+}
+
 }  // namespace
 
 std::vector<uint8_t> ImageRecordBytes(Workspace& ws, DataFile file, int slot) {
@@ -516,7 +568,7 @@ void ReadIntoImage(Workspace& ws, DataFile file, const std::vector<int>& slots) 
   for (int slot : slots) {
     if (slot < 1 || slot > kMaxSlots) continue;
     size_t got = ReadRecordBytes(f, file, slot, buf);
-    WithImageRecord(ws, file, slot, [&](auto& rec) { DecodeRecord(rec, buf.data()); });
+    DecodeIntoImage(ws, file, slot, buf.data());
     // A record only partly in the file is not known: saving it must extend the file.
     Bytes* known = Known(ws, file, slot);
     if (got == len) {
@@ -557,30 +609,34 @@ void ScanEvents(Workspace& ws, int max_records,
 }
 
 void SaveSlots(Workspace& ws, const std::vector<int>& slots, const std::vector<DataFile>& files) {
-  PrepareJournal(ws);
-  std::vector<int> unique;
-  for (int s : slots) {
-    if (s >= 1 && s <= kMaxSlots && std::find(unique.begin(), unique.end(), s) == unique.end()) {
-      unique.push_back(s);
+  AsSaveError([&] {
+    PrepareJournal(ws);
+    std::vector<int> unique;
+    for (int s : slots) {
+      if (s >= 1 && s <= kMaxSlots && std::find(unique.begin(), unique.end(), s) == unique.end()) {
+        unique.push_back(s);
+      }
     }
-  }
-  std::vector<PendingWrite> writes;
-  for (DataFile file : files) {
-    for (int slot : unique) {
-      if (!InImage(ws, file, slot)) ReadIntoImage(ws, file, {slot});
-      Bytes bytes = EncodeImageRecord(ws, file, slot);
-      if (*Known(ws, file, slot) == bytes) continue;
-      writes.push_back({file, slot, std::move(bytes)});
+    std::vector<PendingWrite> writes;
+    for (DataFile file : files) {
+      for (int slot : unique) {
+        if (!InImage(ws, file, slot)) ReadIntoImage(ws, file, {slot});
+        Bytes bytes = EncodeImageRecord(ws, file, slot);
+        if (*Known(ws, file, slot) == bytes) continue;
+        writes.push_back({file, slot, std::move(bytes)});
+      }
     }
-  }
-  WriteRecords(ws, std::move(writes));
+    WriteRecords(ws, std::move(writes));
+  });
 }
 
 void SaveEventRecord(Workspace& ws, int slot, const EventRecord& rec) {
-  PrepareJournal(ws);
-  Bytes bytes = EncodeRecord(rec, kEventRecordLength);
-  if (*Known(ws, DataFile::kEvents, slot) == bytes) return;
-  WriteRecords(ws, {{DataFile::kEvents, slot, std::move(bytes)}});
+  AsSaveError([&] {
+    PrepareJournal(ws);
+    Bytes bytes = EncodeRecord(rec, kEventRecordLength);
+    if (*Known(ws, DataFile::kEvents, slot) == bytes) return;
+    WriteRecords(ws, {{DataFile::kEvents, slot, std::move(bytes)}});
+  });
 }
 
 void RecoverInterruptedSave(Workspace& ws) { RecoverJournal(ws); }

@@ -92,6 +92,7 @@ class ScoreCardGrid : public EditableGrid {
   bool Editing() const override { return m_.editor_visible; }
   std::string EditText() const override { return m_.txtScore; }
   void SetEditText(const std::string& text) override { m_.txtScore = text; }
+  int MaxEditLength() const override { return static_cast<int>(ScoresScreen::kMaxEntryLength); }
 
   void Click(int r, int) override { Open(r, {}); }
   bool GridKey(CellKey key) override {

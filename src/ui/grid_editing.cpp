@@ -108,6 +108,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   auto* editor = new QLineEdit(parent);
   editor->setObjectName(editor_name_);
   editor->setFrame(false);
+  if (grid_.MaxEditLength() > 0) editor->setMaxLength(grid_.MaxEditLength());
   // The same yellow as the cell editor always had, so the typing cell stands out.
   editor->setStyleSheet("QLineEdit { background-color: #ffff80; color: black; }");
   return editor;

@@ -53,6 +53,8 @@ class EditableGrid {
   // A printable character typed in the open editor; true when the screen's rules used it (the
   // editor then shows EditText()), false to let the editor insert it.
   virtual bool EditorChar(const std::string& /*ch*/) { return false; }
+  // The longest text the editor takes; 0 for no limit.
+  virtual int MaxEditLength() const { return 0; }
 };
 
 // The grid's cells for Qt: display texts, the adapter's looks, and editable flags on the current

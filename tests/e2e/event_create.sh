@@ -28,7 +28,7 @@ expect_refused 1 "Invalid date" --yes event create --name X --date 31/02/2026 --
   --section A/B:4
 expect_refused 2 "" --yes event create --name X --date 13/12/2026 --rounds 7 --movement mars
 # The confirmation is a question: without --yes nobody can answer it.
-expect_refused 3 "" "${uk[@]}"
+expect_refused 5 "" "${uk[@]}"
 expect_refused 1 "" --no "${uk[@]}"
 
 # A two-session UK event: four components and the control event in slot 5.

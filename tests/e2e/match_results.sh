@@ -40,7 +40,7 @@ A-B|2|3|4||
 A-B|3|0|0||
 Awaiting=2" "$(cat "$tmp/out")"
 
-expect 3 result "$vps" --round 1 --team 1 --result 12.5
+expect 5 result "$vps" --round 1 --team 1 --result 12.5
 grep -q "TEAM  1      VPs = 12.5     Total = 12.5" "$tmp/err" || fail "question: $(cat "$tmp/err")"
 expect 1 --no result "$vps" --round 1 --team 1 --result 12.5
 expect 1 --yes result "$vps" --round 1 --team 1 --result 12.3

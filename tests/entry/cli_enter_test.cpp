@@ -77,7 +77,7 @@ TEST_F(EnterCli, RefusesBadArguments) {
 }
 
 TEST_F(EnterCli, AQuestionWithoutAnAnswerStopsTheCommand) {
-  EXPECT_EQ(Run({"enter", "1", "--round", "1", "--table", "1", "A"}).code, 3);
+  EXPECT_EQ(Run({"enter", "1", "--round", "1", "--table", "1", "A"}).code, cli::kExitUnanswered);
   std::vector<std::string> args = {"--yes", "enter", "1", "--round", "1", "--table", "1", "A"};
   EXPECT_EQ(Run(args).code, 0);
   auto card = Run({"card", "1", "--round", "1", "--table", "1"});

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/error.h"
 #include "app/startup.h"
 #include "entry_fixture.h"
 #include "scoring/match_tables.h"
 #include "scoring/score_tables.h"
+#include "store/data_files.h"
 #include "support/test_workspace.h"
 
 namespace swiss {
@@ -67,6 +69,38 @@ TEST_F(ScoresScreenTest, OmitLastZeroMultipliesPlainNumbersByTen) {
   EXPECT_EQ(Cell(1).Score, 420);
   EXPECT_EQ(Row(1).cells[kColNSPlus], "420");
   EXPECT_EQ(screen_.row, 2);
+}
+
+TEST_F(ScoresScreenTest, NumbersTooLargeForAnyScoreAreIllegalAndCleared) {
+  Open();
+  const std::string too_long(400, '9');
+  for (const std::string& keys : {too_long, std::string("99999"), std::string("-99999")}) {
+    SCOPED_TRACE(keys.substr(0, 10));
+    EXPECT_FALSE(Enter(1, keys));
+    EXPECT_EQ(screen_.txtScore, "");
+    EXPECT_EQ(Cell(1).Score, kUnscored);
+  }
+  EXPECT_EQ(ui_.LastMessage(), "Illegal Score");
+  EXPECT_TRUE(Enter(1, "420"));  // nothing of the refused digits is left over
+  EXPECT_EQ(Cell(1).Score, 420);
+}
+
+TEST_F(ScoresScreenTest, AFailedSaveKeepsTheEntryInTheCellAndSaysSo) {
+  Open();
+  SetSaveFaultHook(ws_, [](const SaveStep&) { throw AppError(28, "No space left on device"); });
+  EXPECT_FALSE(Enter(1, "420"));
+  EXPECT_EQ(screen_.txtScore, "420");
+  EXPECT_EQ(Cell(1).Score, kUnscored);  // the card shows what is stored
+  EXPECT_EQ(Row(1).cells[kColNSPlus], "");
+  ASSERT_GE(ui_.messages().size(), 2u);
+  EXPECT_NE(ui_.messages()[ui_.messages().size() - 2].find("No space left on device"),
+            std::string::npos);
+  EXPECT_EQ(ui_.LastMessage(),
+            "The score was not saved. It is still in the cell: press Enter to try again.");
+  SetSaveFaultHook(ws_, {});
+  EXPECT_TRUE(screen_.TypeEntry(""));  // Enter saves what is still in the cell
+  EXPECT_EQ(Cell(1).Score, 420);
+  EXPECT_EQ(screen_.txtScore, "");
 }
 
 TEST_F(ScoresScreenTest, VulnerabilityCheckOnBoardTwo) {

@@ -86,7 +86,7 @@ TEST_F(DrawCli, RunsTheRoundsFromTheCommandLine) {
 
 TEST_F(DrawCli, WithoutYesTheTripleQuestionCannotBeAnswered) {
   ASSERT_EQ(Run({"missing", "1", "--set", "12"}).code, 0);
-  EXPECT_EQ(Run({"draw", "1"}).code, 3);
+  EXPECT_EQ(Run({"draw", "1"}).code, cli::kExitUnanswered);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(NamesCli, RefusesAnUnknownTeamAndTooManyPlayers) {
   auto many = Run({"names", Slot(), "--team", "1", "--players", "a,b,c,d,e"});
   EXPECT_EQ(many.code, 1);
   auto duplicate = Run({"names", Slot(), "--team", "1", "--players", "Ann Able,ann able"});
-  EXPECT_EQ(duplicate.code, 3);  // the duplicate warning needs an answer
+  EXPECT_EQ(duplicate.code, cli::kExitUnanswered);  // the duplicate warning needs an answer
 }
 
 }  // namespace

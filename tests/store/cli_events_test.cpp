@@ -43,17 +43,21 @@ TEST_F(EventsCli, ListsTheEventsAndShowsARecord) {
   int slot = MakeComponent(ws_, {.name = "Spring Teams"});
   ws_.image.Event(slot).HRTopAwardA = 0.1f;
   ws_.image.Event(slot).ContactName = "  Ann  ";
+  ws_.image.Event(slot).BridgeWebsCode = "s3cret";
+  ws_.image.Event(slot).SectionName = "A|B\\";
   BackupEvent(ws_, slot);
 
   auto list = Run({"events"});
   EXPECT_EQ(list.code, 0);
-  EXPECT_EQ(list.out, "1|Spring Teams|14/02/26|1|A|5|4|6|Im|0|Eb||\n");
+  EXPECT_EQ(list.out, "1|Spring Teams|14/02/26|1|A\\|B\\\\|5|4|6|Im|0|Eb||\n");
 
   auto show = Run({"event", "show", "1"});
   EXPECT_EQ(show.code, 0);
   EXPECT_NE(show.out.find("\nEventName=Spring Teams\n"), std::string::npos);
   EXPECT_NE(show.out.find("\nHRTopAwardA=0.1\n"), std::string::npos);
   EXPECT_NE(show.out.find("\nContactName=Ann\n"), std::string::npos);
+  EXPECT_NE(show.out.find("\nBridgeWebsCode=********\n"), std::string::npos);  // a password
+  EXPECT_EQ(show.out.find("s3cret"), std::string::npos);
   EXPECT_NE(show.out.find("\nSlotNumber=1\n"), std::string::npos);
   EXPECT_NE(show.out.find("\nLongTriple=-1\n"), std::string::npos);
   EXPECT_EQ(show.out.rfind("American=0\n", 0), 0u);  // AdjustVPs, an array, is left out
@@ -79,7 +83,7 @@ TEST_F(EventsCli, MergePrintsTheNewControlSlot) {
   EXPECT_EQ(odd.err, "Error - Odd Number of Sections in Combined Event\n");
 
   auto unanswered = Run({"event", "merge", "1", "2"});
-  EXPECT_EQ(unanswered.code, 3);
+  EXPECT_EQ(unanswered.code, cli::kExitUnanswered);
   EXPECT_NE(unanswered.err.find("Combine Events 1 2 ?"), std::string::npos);
 
   auto declined = Run({"--no", "event", "merge", "1", "2"});
