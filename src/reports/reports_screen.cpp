@@ -276,9 +276,7 @@ void ReportsScreen::cmdFindPlayer_Click() {
   }
 }
 
-void ReportsScreen::cmdInternet_Click() {
-  ws_.ui.Message("Internet Functions are not available yet");
-}
+void ReportsScreen::cmdInternet_Click() { open_internet = ws_.CurrentEvent > 0; }
 
 void ReportsScreen::cmdPrinter_Click() { ws_.ui.Message("Printer Settings are not available yet"); }
 

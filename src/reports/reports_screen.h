@@ -70,6 +70,7 @@ class ReportsScreen {
   bool cmdDisplay_enabled = true;
   std::vector<std::pair<std::string, int>> msfInfo;  // "Number of Rds", ...
   bool closed = false;
+  bool open_internet = false;  // "Internet Functions": the internet screen opens over this one
   std::string last_file;  // the file of the last run
 
   ReportOption& Option(const std::string& name);

@@ -3,18 +3,19 @@
 #include "ui/frm_assignments_screen.h"
 #include "ui/frm_details.h"
 #include "ui/frm_event_list.h"
-#include "ui/frm_lineup.h"
-#include "ui/frm_members.h"
-#include "ui/frm_names.h"
-#include "ui/frm_props.h"
-#include "ui/hosted_screen.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_flex.h"
+#include "ui/frm_lineup.h"
 #include "ui/frm_main_menu.h"
 #include "ui/frm_masterpoints.h"
 #include "ui/frm_match_results.h"
+#include "ui/frm_members.h"
+#include "ui/frm_names.h"
+#include "ui/frm_props.h"
 #include "ui/frm_reports.h"
 #include "ui/frm_scores.h"
+#include "ui/hosted_screen.h"
+#include "ui/keyring.h"
 
 namespace swiss {
 namespace {
@@ -70,7 +71,6 @@ constexpr UnbuiltButton kUnbuilt[] = {
     {ScreenId::kReports, "cmdPreview", "Printer Preview"},
     {ScreenId::kReports, "cmdLinePrint", "Send To Printer"},
     {ScreenId::kReports, "cmdScroll", "Scroll Report"},
-    {ScreenId::kReports, "cmdInternet", "Internet Functions"},
     {ScreenId::kReports, "cmdPrinter", "Printer Settings"},
 };
 
@@ -86,7 +86,10 @@ MainScreen* CreateScreen(Shell& shell, ScreenId id) {
 
 }  // namespace
 
-Shell::Shell(Workspace& ws) : ws_(ws) { InstallFlexViewer(ws_); }
+Shell::Shell(Workspace& ws) : ws_(ws) {
+  InstallFlexViewer(ws_);
+  InstallNetServices(ws_);
+}
 
 bool Shell::Show(ScreenId id, const std::string& caption) {
   MainScreen* previous = current_;
