@@ -129,6 +129,7 @@ TEST(WebLinks, TheClubSiteNeedsAnAddressAndAYes) {
 TEST(WebLinks, ClubLookupDownloadsAMissingList) {
   LocalSite site;
   TestWorkspace tw;
+  tw.ws().startup.SharedDataFolder = tw.dir().str() + "/shared";
   tw.settings().Save("ST", "Internet", "ClubsSBUURL", site.url("/clubs.csv"));
   for (int round = 0; round < 2; ++round) {
     ClubScreen picker(tw.ws());
@@ -145,6 +146,8 @@ TEST(WebLinks, ScottishEventCodesFollowTheClubsCountry) {
   LocalSite site;
   for (const char* country : {"England", "Scotland"}) {
     TestWorkspace tw;
+    tw.ws().startup.SharedDataFolder = tw.dir().str() + "/shared";
+    fs::create_directories(tw.ws().startup.SharedDataFolder);
     tw.settings().Save("RMT", "Club Defaults", "Country", country);
     tw.settings().Save("ST", "Internet", "EventCodesURL", site.url("/codes.csv"));
     InitialiseEventCodes(tw.ws(), [&](const std::string& url, const std::string& path) {
