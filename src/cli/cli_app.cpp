@@ -26,6 +26,7 @@ constexpr std::pair<const char*, const char*> kReadOnly[] = {
     {"events", ""},      {"event show", ""},   {"members list", ""}, {"assigns", ""},
     {"status", ""},      {"results", ""},      {"names", "--list"},  {"lineup", "--list"},
     {"props", "--list"}, {"prizes", "--list"},
+    {"members export", ""}, {"members import", "--report-only"},
 };
 
 bool IsReadOnly(const CLI::App& app) {

@@ -5,6 +5,7 @@
 #include "ui/frm_event_list.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_flex.h"
+#include "ui/frm_import_event.h"
 #include "ui/frm_lineup.h"
 #include "ui/frm_main_menu.h"
 #include "ui/frm_masterpoints.h"
@@ -50,6 +51,7 @@ constexpr ScreenMaker kScreens[] = {
     {ScreenId::kMatchResults, &Make<FrmMatchResults>},
     {ScreenId::kReports, &Make<FrmReports>},
     {ScreenId::kMasterpoints, &Make<FrmMasterpoints>},
+    {ScreenId::kImportExport, &Make<FrmImportEvent>},
 };
 
 const ScreenMaker* MakerOf(ScreenId id) {
