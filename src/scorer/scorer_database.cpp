@@ -15,6 +15,7 @@
 #include "entry/table_boards.h"
 #include "members/member_file.h"
 #include "movement/round_status.h"
+#include "publish/deals.h"
 #include "scorer/control_program.h"
 #include "scorer/scorer_db.h"
 #include "scorer/scorer_schema.h"
@@ -437,12 +438,6 @@ std::string BMSetPlayerNamesTable(Workspace& ws) {
 
 namespace {
 
-struct SettingColumn {
-  const char* column;
-  const char* key;
-  const char* default_value;
-};
-
 // The Settings row: each column, the key under "ST" / "Settings" it is taken from, and its
 // default. Columns not listed have fixed values (kFixedSettings).
 constexpr SettingColumn kSettingColumns[] = {
@@ -490,6 +485,12 @@ constexpr SettingColumn kSettingColumns[] = {
     {"BM2TextBasedNumber", "BM2TextBasedNumber", "0"},
     {"BM2ViewHandRecord", "BM2ViewHandRecord", "0"},
 };
+
+}  // namespace
+
+std::span<const SettingColumn> ScorerSettingColumns() { return kSettingColumns; }
+
+namespace {
 
 constexpr std::pair<const char*, bool> kFixedSettings[] = {{"HandRecordValidation", true},
                                                            {"IntermediateResults", false},
@@ -542,9 +543,21 @@ std::string BMSetHandRecordsTable(Workspace& ws) {
   const fs::path path = fs::path(ws.startup.DataFolder) / "Deals" / file;
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return {};
-  // The deal-file readers come with the hand-record module; until then say so in the log.
-  AppendScorerLog(ws, "Hand records not written: no reader for " + file);
-  return {};
+  std::map<int, BoardHands> deals;
+  try {
+    std::vector<int> incomplete;
+    const DealTable table = ReadDealFile(path.string(), 0, 0, &incomplete);
+    for (int b = table.first; b <= table.last; ++b) {
+      if (!table.Has(b)) continue;
+      BoardHands& hands = deals[b];
+      for (size_t h = 0; h < hands.size(); ++h) hands[h] = table.Board(b).holding[h];
+    }
+    // An incomplete deal is left out rather than shown wrongly at the table.
+    for (int b : incomplete) AppendScorerLog(ws, IncompleteDealText(b));
+  } catch (...) {
+    return CurrentErrorText("BMSetHandRecordsTable", kModule);
+  }
+  return BMWriteHandRecords(ws, deals);
 }
 
 std::string BMWriteHandRecords(Workspace& ws, const std::map<int, BoardHands>& deals) {

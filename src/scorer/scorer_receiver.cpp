@@ -116,6 +116,7 @@ TickOutcome NumbersTick(Workspace& ws, bool ask, bool all) {
 void BMStartReceiving(Workspace& ws) {
   ScorerReceiving& rc = Receiving(ws);
   rc.receiving = true;
+  rc.slot = ws.CurrentEvent;
   AppendScorerLog(ws, "Start Receiving");
   try {
     rc.list = ProcessedResultsList(DbPath(ws));

@@ -22,6 +22,7 @@ inline constexpr int kNumbersIntervalMs = 10000;
 // Receiving state of the program run (one struct in the Workspace).
 struct ScorerReceiving {
   bool receiving = false;
+  int slot = 0;  // the event receiving works for
   int receive_round = kAllRoundsReceived;  // "Receive up to"
   bool add_visitors = false;               // "Add Visitors to Player Database"
   std::vector<int64_t> unmarked_results, unmarked_numbers;  // saved, marking locked out

@@ -1,6 +1,7 @@
 #include "ui/shell.h"
 
 #include "ui/frm_assignments_screen.h"
+#include "ui/frm_bridgemate.h"
 #include "ui/frm_details.h"
 #include "ui/frm_event_list.h"
 #include "ui/frm_event_menu.h"
@@ -51,6 +52,7 @@ constexpr ScreenMaker kScreens[] = {
     {ScreenId::kMatchResults, &Make<FrmMatchResults>},
     {ScreenId::kReports, &Make<FrmReports>},
     {ScreenId::kMasterpoints, &Make<FrmMasterpoints>},
+    {ScreenId::kBridgeUnit, &Hosted<FrmBridgemate, ScreenId::kBridgeUnit>},
     {ScreenId::kImportExport, &Make<FrmImportEvent>},
 };
 

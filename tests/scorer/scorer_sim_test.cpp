@@ -16,6 +16,7 @@
 #include "entry/table_boards.h"
 #include "scorer/scorer_receiver.h"
 #include "scorer_fixture.h"
+#include "scoring/match_scoring.h"
 #include "scoring/score_codes.h"
 #include "scoring/table_score.h"
 #include "store/lifecycle.h"
@@ -165,6 +166,23 @@ TEST_F(ScorerSimTest, TwelveTeamSessionArrivesCellByCell) {
   Prepare({.tables = {6}, .rounds = {3}}, 3);
   PlayAndPoll();
   ExpectCellsAsWritten();
+  // The match results equal those of scoring every card afresh, as typing the scores gives.
+  std::vector<Arr2<int16_t, 100, 20>> received;
+  for (int pos = 1; pos <= ws.Current().SectionSlotCount; ++pos) {
+    EventRecord& sec = ws.image.Event(Component(pos));
+    received.push_back(sec.MatchScoreX100);
+    sec.MatchScoreX100.Fill(kNoMatchScore);
+  }
+  for (int b = 1; b <= kMaxBoards; ++b) SetBoardIMPs(ws, b);
+  for (int pos = 1; pos <= ws.Current().SectionSlotCount; pos += 2) {
+    for (int r = 1; r <= 3; ++r) {
+      for (int t = 1; t <= 6; ++t) SetMatchVPs(ws, pos, t, r);
+    }
+  }
+  for (int pos = 1; pos <= ws.Current().SectionSlotCount; ++pos) {
+    EXPECT_EQ(ws.image.Event(Component(pos)).MatchScoreX100, received[static_cast<size_t>(pos - 1)])
+        << "section " << pos;
+  }
   // Saved as applied: the files hold the same.
   const ContractsRecord held = ws.image.Contracts(Component(1));
   ASSERT_TRUE(LoadNewEvent(ws, ws.CurrentEvent));
