@@ -207,8 +207,7 @@ bool CommonInitialise(Workspace& ws, const StartupOptions& options) {
 
   if (!BOSInitialise(ws, JoinCommandLine(options.arguments))) return false;
 
-  st.VersionText = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
-                   std::to_string(kVersionRevision);
+  st.VersionText = kVersionText;
   WriteVersionFile(st);
   SetMachineFolders(st);
   InitialiseScores();

@@ -10,6 +10,7 @@
 #include "app/text.h"
 #include "masterpoints/dc_file.h"
 #include "masterpoints/masterpoints.h"
+#include "output/print_text.h"
 #include "reports/totals.h"
 #include "setup/names.h"
 #include "store/data_files.h"
@@ -351,12 +352,33 @@ void MasterpointsScreen::cmdPrintCertificates_Click() {
     return;
   }
   if (!WriteCertificates(lvwEvents[static_cast<size_t>(selected_event)].slot)) return;
-  // DisplayMasterPoints: the certificates open in the viewer, from where they print.
+  DisplayMasterPoints();
+}
+
+// Printed certificates come 72 lines to a page, the five long lines of each 12-line certificate
+// small (lines 6 to 10 of every twelve).
+TextPrintJob MasterpointsScreen::CertificatePrintJob() const {
+  TextPrintJob job{certificates_file, "Courier New", 12, 1, certificates_file};
+  job.page_lines = 72;
+  int size = 12;
+  for (int i = 0; i < job.page_lines; ++i) {
+    if ((i - 6) % 12 == 0) size = 6;
+    if ((i - 11) % 12 == 0) size = 12;
+    job.page_line_sizes.push_back(size);
+  }
+  return job;
+}
+
+void MasterpointsScreen::DisplayMasterPoints() {
   if (fs::file_size(certificates_file) == 0) {
     ws_.ui.Message("No Masterpoint awards");
     return;
   }
-  ws_.ui.OpenInViewer(certificates_file);
+  if (output == Output::kPrinter) {
+    PrintTextJob(ws_, CertificatePrintJob());
+  } else {
+    ws_.ui.OpenInViewer(certificates_file);
+  }
 }
 
 void MasterpointsScreen::cmdReturn_Click() {

@@ -64,9 +64,9 @@ void OpenHTMLTable(Workspace& ws, ReportWriter& out, bool ranks) {
 
 void PrintFooter(Workspace& ws, ReportWriter& out) {
   DateTime now = ws.clock.Now();
-  std::string text = fmt::format("(printed {:02}:{:02}:{:02} {} SwissTeams {}.{}.{} {})", now.hour,
-                                 now.minute, now.second, FormatDate(now), kVersionMajor,
-                                 kVersionMinor, kVersionRevision, kFooterNotice);
+  std::string text = fmt::format("(printed {:02}:{:02}:{:02} {} SwissTeams {} {})", now.hour,
+                                 now.minute, now.second, FormatDate(now), kVersionText,
+                                 kFooterNotice);
   out.Heading(4, text);
   if (out.html()) {
     out.Line("<BR>");

@@ -706,11 +706,6 @@ DetailsNext DetailsScreen::cmdPrintVPScale_Click() {
   return DetailsNext::kVPScale;
 }
 
-DetailsNext DetailsScreen::NotBuiltYet(const std::string& what) {
-  ws_.ui.Message(what + " is not available in this version yet.");
-  return DetailsNext::kStay;
-}
-
 DetailsNext DetailsScreen::cmdMasterpoints_Click() {
   if (!LaterScreensEnabled()) return DetailsNext::kStay;
   return DetailsNext::kMasterpoints;

@@ -1,6 +1,10 @@
 // swissteams: the desktop program.
 //   swissteams [--data DIR] [event=NAME session=NUMBER bos=FOLDER]
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+#include "app/version.h"
 
 #include "app/settings_store.h"
 #include "net/web_links.h"
@@ -8,6 +12,13 @@
 #include "ui/qt_ui.h"
 
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so it works without a display.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("swissteams %s\n", swiss::kVersionText);
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
   app.setApplicationName("swissteams");
   // The program ends through Exit or a confirmed close box, not when a window happens to close.

@@ -135,10 +135,17 @@ void QtUi::Open(const std::string& path_or_url) {
   if (!QDesktopServices::openUrl(url)) Message("Unable to open " + path_or_url);
 }
 
-// The program's own text viewer and editor come later; until then the desktop's programs show
-// the file.
-void QtUi::OpenInViewer(const std::string& path) { Open(path); }
+void QtUi::View(const std::string& path) {
+  if (scripted_ || !viewer_) {
+    Open(path);
+    return;
+  }
+  opened_.push_back(path);
+  viewer_(path);
+}
+
+void QtUi::OpenInViewer(const std::string& path) { View(path); }
 void QtUi::OpenInBrowser(const std::string& path_or_url) { Open(path_or_url); }
-void QtUi::OpenInEditor(const std::string& path) { Open(path); }
+void QtUi::OpenInEditor(const std::string& path) { View(path); }
 
 }  // namespace swiss

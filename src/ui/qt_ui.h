@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class QtUi : public Ui {
   const std::vector<std::string>& opened() const { return opened_; }
   std::string LastMessage() const { return messages_.empty() ? std::string() : messages_.back(); }
   void ClearRecords();
+  // The program's own text viewer; without one the desktop's program shows text files.
+  void SetViewer(std::function<void(const std::string&)> viewer) { viewer_ = std::move(viewer); }
 
   void Message(const std::string& text, const std::string& caption = {}) override;
   int YesNo(const std::string& text, DefaultButton preselect = DefaultButton::kFirst,
@@ -58,7 +61,10 @@ class QtUi : public Ui {
   std::optional<std::string> NextInput(const std::string& what);
   void Open(const std::string& path_or_url);
 
+  void View(const std::string& path);
+
   std::string title_;
+  std::function<void(const std::string&)> viewer_;
   bool scripted_ = false;
   std::deque<int> answers_;
   std::deque<std::optional<std::string>> inputs_;

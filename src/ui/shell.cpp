@@ -1,5 +1,7 @@
 #include "ui/shell.h"
 
+#include <array>
+
 #include "ui/frm_assignments_screen.h"
 #include "ui/frm_bridgemate.h"
 #include "ui/frm_details.h"
@@ -71,12 +73,8 @@ struct UnbuiltButton {
   const char* caption;
 };
 
-constexpr UnbuiltButton kUnbuilt[] = {
-    {ScreenId::kReports, "cmdPreview", "Printer Preview"},
-    {ScreenId::kReports, "cmdLinePrint", "Send To Printer"},
-    {ScreenId::kReports, "cmdScroll", "Scroll Report"},
-    {ScreenId::kReports, "cmdPrinter", "Printer Settings"},
-};
+// Every button of the built screens works now; later screens add their lines here.
+constexpr std::array<UnbuiltButton, 0> kUnbuilt{};
 
 MainScreen* CreateScreen(Shell& shell, ScreenId id) {
   const ScreenMaker* maker = MakerOf(id);
