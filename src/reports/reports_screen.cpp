@@ -277,9 +277,7 @@ void ReportsScreen::cmdFindPlayer_Click() {
   }
 }
 
-void ReportsScreen::cmdInternet_Click() {
-  ws_.ui.Message("Internet Functions are not available yet");
-}
+void ReportsScreen::cmdInternet_Click() { open_internet = ws_.CurrentEvent > 0; }
 
 void ReportsScreen::cmdPrinter_Click() { printer_settings_requested = true; }
 

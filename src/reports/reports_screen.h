@@ -72,6 +72,7 @@ class ReportsScreen {
   bool cmdDisplay_enabled = true;
   std::vector<std::pair<std::string, int>> msfInfo;  // "Number of Rds", ...
   bool closed = false;
+  bool open_internet = false;  // "Internet Functions": the internet screen opens over this one
   // Set by "Printer Settings": the view opens the printer-settings screen.
   bool printer_settings_requested = false;
   std::string last_file;  // the file of the last run

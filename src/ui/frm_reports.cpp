@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/frm_internet.h"
 #include "ui/frm_printer.h"
 #include "ui/print_service_qt.h"
 #include "ui/shell.h"
@@ -178,7 +179,17 @@ FrmReports::FrmReports(Shell& shell)
   button("cmdLinePrint", "Send To Printer", &ReportsScreen::cmdLinePrint_Click);
   button("cmdPDF", "PDF", &ReportsScreen::cmdPDF_Click);
   button("cmdScroll", "Scroll Report", &ReportsScreen::cmdScroll_Click);
-  button("cmdInternet", "Internet Functions", &ReportsScreen::cmdInternet_Click);
+  auto* internet = Named(new QPushButton("Internet Functions"), "cmdInternet");
+  connect(internet, &QPushButton::clicked, this, [this] {
+    Collect();
+    model_.cmdInternet_Click();
+    if (!model_.open_internet) return;
+    model_.open_internet = false;
+    FrmInternet screen(shell_.ws(), this);
+    screen.exec();
+    Refresh();
+  });
+  right->addWidget(internet);
   button("cmdPrinter", "Printer Settings", &ReportsScreen::cmdPrinter_Click);
   auto* find = new QHBoxLayout;
   auto* findLabel = new QLabel("Player name");

@@ -7,6 +7,7 @@
 #include "app/version.h"
 
 #include "app/settings_store.h"
+#include "net/web_links.h"
 #include "ui/program.h"
 #include "ui/qt_ui.h"
 
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
   swiss::SettingsStore settings(swiss::SettingsStore::DefaultPath());
   swiss::SystemClock clock;
   swiss::Workspace ws(ui, settings, clock);
+  options.download = [&ws](const std::string& url, const std::string& path) {
+    return swiss::DownloadScottishEventCodes(ws, url, path);
+  };
   swiss::Program program(ws, options);
   QObject::connect(&program, &swiss::Program::ended, &app, &QApplication::quit,
                    Qt::QueuedConnection);

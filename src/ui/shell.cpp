@@ -1,23 +1,26 @@
 #include "ui/shell.h"
 
+#include <array>
+
 #include "ui/frm_admin.h"
 #include "ui/frm_assignments_screen.h"
 #include "ui/frm_bridgemate.h"
 #include "ui/frm_details.h"
 #include "ui/frm_event_list.h"
-#include "ui/frm_lineup.h"
-#include "ui/frm_members.h"
-#include "ui/frm_names.h"
-#include "ui/frm_props.h"
-#include "ui/hosted_screen.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_flex.h"
 #include "ui/frm_import_event.h"
+#include "ui/frm_lineup.h"
 #include "ui/frm_main_menu.h"
 #include "ui/frm_masterpoints.h"
 #include "ui/frm_match_results.h"
+#include "ui/frm_members.h"
+#include "ui/frm_names.h"
+#include "ui/frm_props.h"
 #include "ui/frm_reports.h"
 #include "ui/frm_scores.h"
+#include "ui/hosted_screen.h"
+#include "ui/keyring.h"
 
 namespace swiss {
 namespace {
@@ -72,10 +75,9 @@ struct UnbuiltButton {
   const char* caption;
 };
 
-constexpr UnbuiltButton kUnbuilt[] = {
-    {ScreenId::kReports, "cmdInternet", "Internet Functions"},
+constexpr std::array<UnbuiltButton, 1> kUnbuilt{{
     {ScreenId::kAdministration, "cmdEmailFault", "Email Fault Report"},
-};
+}};
 
 MainScreen* CreateScreen(Shell& shell, ScreenId id) {
   const ScreenMaker* maker = MakerOf(id);
@@ -89,7 +91,10 @@ MainScreen* CreateScreen(Shell& shell, ScreenId id) {
 
 }  // namespace
 
-Shell::Shell(Workspace& ws) : ws_(ws) { InstallFlexViewer(ws_); }
+Shell::Shell(Workspace& ws) : ws_(ws) {
+  InstallFlexViewer(ws_);
+  InstallNetServices(ws_);
+}
 
 bool Shell::Show(ScreenId id, const std::string& caption) {
   MainScreen* previous = current_;
