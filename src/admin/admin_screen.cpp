@@ -10,6 +10,7 @@
 #include "admin/update_check.h"
 #include "app/handler_error.h"
 #include "app/text.h"
+#include "net/email.h"
 #include "net/http_client.h"
 
 namespace swiss {
@@ -192,6 +193,18 @@ void AdminScreen::cmdPrintLog_Click() {
   } else {
     ws_.ui.Message("Log File does not exist?");
   }
+}
+
+// The fault report goes to the address in the recipient box, through the desktop's mail program.
+void AdminScreen::cmdEmailFault_Click() {
+  RunHandler(ws_.ui, "cmdEmailFault_Click", kForm, [&] {
+    const std::string to = Trim(txtRecipient);
+    if (!ValidEmail(to)) {
+      ws_.ui.Message("Please set Recipient Email Address (Normally " + SupportAddress(ws_) + ")");
+      return;
+    }
+    EmailSendByMailProgram(ws_, {to}, FaultReportSubject(ws_), FaultReportFiles(ws_));
+  });
 }
 
 void AdminScreen::cmdCheckUpdate_Click() {

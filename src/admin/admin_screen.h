@@ -37,6 +37,7 @@ class AdminScreen {
 
   void cmdClearFolders_Click();
   void cmdPrintLog_Click();
+  void cmdEmailFault_Click();
   void cmdCheckUpdate_Click();
   void cmdReleaseDetails_Click();
   void cmdReleaseVersions_Click();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/product.h"
 #include "app/settings_store.h"
 
 namespace swiss {
@@ -14,8 +15,7 @@ inline constexpr SettingDef kUseMapi{"RMT", "Admin", "chkMAPI", "1",
                                      "Send e-mail through the desktop mail program"};
 inline constexpr SettingDef kPcBrowser{"RMT", "Admin", "PC Browser", "1",
                                        "Open HTML reports in the desktop browser"};
-inline constexpr SettingDef kClubEmailAddress{"RMT", "Admin", "ClubEmailAddress",
-                                              "scoring@harrowmere.org",
+inline constexpr SettingDef kClubEmailAddress{"RMT", "Admin", "ClubEmailAddress", kSupportAddress,
                                               "Recipient of fault reports"};
 inline constexpr SettingDef kAdminInitFolder{"RMT", "Admin", "InitFolder", "%DataFolder%",
                                              "Last folder chosen for a set of data files"};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/navigation.h"
+#include "app/product.h"
 #include "app/workspace.h"
 
 namespace swiss {
@@ -60,8 +61,5 @@ class MainMenuScreen {
  private:
   Workspace& ws_;
 };
-
-inline constexpr const char* kProductName = "SwissTeams";
-inline constexpr const char* kSupportAddress = "scoring@harrowmere.org";
 
 }  // namespace swiss

@@ -136,6 +136,17 @@ bool EmailSend(Workspace& ws, const std::vector<std::string>& recipients,
   }
 }
 
+bool EmailSendByMailProgram(Workspace& ws, const std::vector<std::string>& recipients,
+                            const std::string& subject,
+                            const std::vector<std::string>& attachments) {
+  try {
+    return SendThroughMailProgram(ws, ComposeMessage(ws, recipients, subject, attachments));
+  } catch (...) {
+    ReportCurrentError(ws.ui, "EmailSend", kEmailModule);
+    return false;
+  }
+}
+
 bool EmailSetRecips(Workspace& ws, std::vector<std::string>& recipients, int& count) {
   recipients.clear();
   count = 0;
@@ -272,6 +283,10 @@ std::string FaultReportSubject(Workspace& ws) {
   return "ST" + ws.startup.VersionText + " Fault Report";
 }
 
+std::string SupportAddress(Workspace& ws) {
+  return ws.settings.Get("ST", "Email", "SupportAddress", kSupportAddress);
+}
+
 bool EmailFaultReport(Workspace& ws) {
   try {
     const std::string club = Trim(ws.settings.Get("RMT", "Admin", "ClubEmailAddress", ""));
@@ -279,8 +294,7 @@ bool EmailFaultReport(Workspace& ws) {
       ws.ui.Message("Pls set valid Club Contact Email Address");
       return false;
     }
-    const std::string support = ws.settings.Get("ST", "Email", "SupportAddress", kSupportAddress);
-    return EmailSend(ws, {support}, FaultReportSubject(ws), FaultReportFiles(ws));
+    return EmailSend(ws, {SupportAddress(ws)}, FaultReportSubject(ws), FaultReportFiles(ws));
   } catch (...) {
     ReportCurrentError(ws.ui, "EmailFaultReport", kEmailModule);
     return false;

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/product.h"
 #include "app/workspace.h"
 #include "net/smtp_client.h"
 
 namespace swiss {
 
 inline constexpr const char* kEmailModule = "modEmail";
-// Where fault reports go and the sender used until the club sets its own (settings override).
-inline constexpr const char* kSupportAddress = "support@swissteams.example.org";
+// The sender used until the club sets its own is the support address (app/product.h).
 inline constexpr const char* kDefaultSmtpServer = "smtp.swissteams.example.org";
 
 // True when the address holds both "@" and ".".
@@ -27,6 +27,12 @@ MailMessage ComposeMessage(Workspace& ws, const std::vector<std::string>& recipi
 // program took it).
 bool EmailSend(Workspace& ws, const std::vector<std::string>& recipients,
                const std::string& subject, const std::vector<std::string>& attachments);
+
+// Sends through the desktop's mail program whatever route is chosen (the administration screen's
+// fault report always goes that way).
+bool EmailSendByMailProgram(Workspace& ws, const std::vector<std::string>& recipients,
+                            const std::string& subject,
+                            const std::vector<std::string>& attachments);
 
 // The results e-mail's recipients: members who always want results, and players of the current
 // event who want them when they played. Asks about each invalid address (No stops the scan).
@@ -51,6 +57,8 @@ std::vector<std::string> FaultReportFiles(Workspace& ws);
 std::string FaultReportSubject(Workspace& ws);
 // The fault report to the support address; needs a valid club contact address.
 bool EmailFaultReport(Workspace& ws);
+// The maker's support address (a setting; kSupportAddress by default).
+std::string SupportAddress(Workspace& ws);
 
 // Hands the message to the desktop's mail program with `xdg-email` (attachments included); false
 // when it could not be started or refused.

@@ -110,6 +110,8 @@ FrmAdmin::FrmAdmin(Shell& shell)
   option_layout->addLayout(recipient);
   auto* fault = Named(new QPushButton("Email Fault Report"), "cmdEmailFault");
   option_layout->addWidget(fault, 0, Qt::AlignLeft);
+  connect(fault, &QPushButton::clicked, this,
+          [this] { Run([&] { model_.cmdEmailFault_Click(); }); });
   option_layout->addStretch(1);
   connect(chkMAPI_, &QCheckBox::clicked, this, [this](bool on) { model_.chkMAPI_Click(on); });
   connect(chkPCBrowser_, &QCheckBox::clicked, this,

@@ -68,8 +68,8 @@ void Program::StartBosEvent() {
   }
   switch (next) {
     case BosScreen::kEventDetails:
-      if (shell_.Show(ScreenId::kEventDetails, "Event Details")) break;
-      [[fallthrough]];  // until the details screen exists the event menu offers it
+      shell_.Show(ScreenId::kEventDetails);
+      break;
     case BosScreen::kEventMenu:
       shell_.Show(ScreenId::kEventMenu);
       break;

@@ -1,6 +1,7 @@
 #include "ui/shell.h"
 
-#include <array>
+#include <stdexcept>
+#include <string>
 
 #include "ui/frm_admin.h"
 #include "ui/frm_assignments_screen.h"
@@ -67,26 +68,11 @@ const ScreenMaker* MakerOf(ScreenId id) {
   return nullptr;
 }
 
-// Buttons of built screens whose function another piece of work still has to build: disabled,
-// with a tooltip, rather than a message after the click. Each line goes when its function lands.
-struct UnbuiltButton {
-  ScreenId screen;
-  const char* name;
-  const char* caption;
-};
-
-constexpr std::array<UnbuiltButton, 1> kUnbuilt{{
-    {ScreenId::kAdministration, "cmdEmailFault", "Email Fault Report"},
-}};
-
+// Every screen id has its maker; a missing one is a programming error.
 MainScreen* CreateScreen(Shell& shell, ScreenId id) {
   const ScreenMaker* maker = MakerOf(id);
-  MainScreen* screen = maker ? maker->make(shell) : nullptr;
-  for (const UnbuiltButton& b : kUnbuilt) {
-    if (!screen || b.screen != id) continue;
-    if (auto* button = screen->findChild<QWidget*>(b.name)) DisableUnbuilt(button, b.caption);
-  }
-  return screen;
+  if (!maker) throw std::logic_error(std::string("no screen for ") + FormName(id));
+  return maker->make(shell);
 }
 
 }  // namespace
@@ -96,28 +82,16 @@ Shell::Shell(Workspace& ws) : ws_(ws) {
   InstallNetServices(ws_);
 }
 
-bool Shell::Show(ScreenId id, const std::string& caption) {
+bool Shell::Show(ScreenId id) {
   MainScreen* previous = current_;
   if (previous) SaveFormPosition(ws_, *previous);
   MainScreen* next = CreateScreen(*this, id);
-  if (!next) {
-    ws_.ui.Message((caption.empty() ? std::string(FormName(id)) : caption) +
-                   " is not available yet.");
-    return false;
-  }
   RestoreFormPosition(ws_, *next);
   current_ = next;
   next->show();
   UnloadForm(previous);
   emit shown(id);
   return true;
-}
-
-bool Shell::Built(ScreenId id) { return MakerOf(id) != nullptr; }
-
-void DisableUnbuilt(QWidget* button, const std::string& caption) {
-  button->setEnabled(false);
-  button->setToolTip(QString::fromStdString(caption) + " is not built yet");
 }
 
 void Shell::EndProgram() {

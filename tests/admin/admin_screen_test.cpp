@@ -14,6 +14,8 @@
 #include "admin/update_check.h"
 #include "app/event_menu.h"
 #include "app/text.h"
+#include "net/email.h"
+#include "net/net_services.h"
 #include "store/store_fixture.h"
 #include "support/test_workspace.h"
 
@@ -97,6 +99,29 @@ TEST(AdminScreen, OkSwitchesToTheNewDataFilesOnlyWhenConfirmed) {
     EXPECT_EQ(ws.startup.EventsFilePath, switched ? other + "/XEvents.Dat" : old_events);
     EXPECT_EQ(ws.settings.Get(setting::kEventsFile), switched ? other + "/XEvents.Dat" : "");
   }
+}
+
+TEST(AdminScreen, FaultReportGoesToTheRecipientThroughTheMailProgram) {
+  TestWorkspace t;
+  Workspace& ws = t.ws();
+  std::vector<MailMessage> handed;
+  ws.Module<NetServices>().mail_program = [&](const MailMessage& m) {
+    handed.push_back(m);
+    return true;
+  };
+  AdminScreen screen(ws);
+  screen.Form_Load();
+  screen.txtRecipient = "nobody";
+  screen.cmdEmailFault_Click();
+  EXPECT_EQ(t.ui().LastMessage(),
+            "Please set Recipient Email Address (Normally " + SupportAddress(ws) + ")");
+  EXPECT_TRUE(handed.empty());
+  screen.txtRecipient = " scorer@club.example ";
+  screen.cmdEmailFault_Click();
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].to, std::vector<std::string>{"scorer@club.example"});
+  EXPECT_EQ(handed[0].subject, FaultReportSubject(ws));
+  EXPECT_FALSE(handed[0].attachments.empty());  // the data files at least
 }
 
 TEST(AdminScreen, ResetDeletesTheProgramsSettingsOnly) {

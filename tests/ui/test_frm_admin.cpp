@@ -15,39 +15,23 @@
 #include "ui/frm_main_menu.h"
 #include "ui/qt_ui.h"
 #include "ui/shell.h"
+#include "shell_test.h"
 #include "view_helpers.h"
 
 using namespace swiss;
 
-class FrmAdminTest : public QObject {
+class FrmAdminTest : public uitest::ShellTest {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<QtUi> ui_;
-  std::unique_ptr<SettingsStore> settings_;
-  std::unique_ptr<FixedClock> clock_;
-  std::unique_ptr<Workspace> ws_;
-  std::unique_ptr<Shell> shell_;
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    ui_ = std::make_unique<QtUi>();
-    ui_->SetScripted(true);
-    settings_ = std::make_unique<SettingsStore>((dir_->path() + "/settings.ini").toStdString());
-    clock_ = std::make_unique<FixedClock>(DateTime{2026, 12, 13, 19, 30, 12});
-    ws_ = std::make_unique<Workspace>(*ui_, *settings_, *clock_);
-    shell_ = std::make_unique<Shell>(*ws_);
-    StartupOptions options;
-    options.data_folder = (dir_->path() + "/data").toStdString();
-    QVERIFY(CommonInitialise(*ws_, options));
+    QVERIFY(StartShell(DateTime{2026, 12, 13, 19, 30, 12}));
   }
 
   void cleanup() {
-    UnloadAllForms();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    shell_.reset();
-    ws_.reset();
+    StopShell();
+    DropShell();
   }
 
   void OpensFromTheMainMenuBacksUpAndGoesBack() {
@@ -63,13 +47,10 @@ class FrmAdminTest : public QObject {
          {"cmdBackup", "cmdRestore", "cmdCompress", "cmdChangeEvents", "cmdChangeBoards",
           "cmdChangeContracts", "cmdChangeNames", "cmdSetFolder", "cmdClearFolders",
           "cmdPrintLog", "cmdResetReg", "cmdCheckUpdate", "cmdReleaseDetails",
-          "cmdReleaseVersions", "cmdOK", "cmdCancel"}) {
+          "cmdReleaseVersions", "cmdEmailFault", "cmdOK", "cmdCancel"}) {
       auto* b = form->findChild<QPushButton*>(name);
       QVERIFY2(b && b->isEnabled(), name);
     }
-    auto* fault = form->findChild<QPushButton*>("cmdEmailFault");
-    QVERIFY(!fault->isEnabled());
-    QVERIFY(!fault->toolTip().isEmpty());
     QCOMPARE(form->findChild<QLineEdit*>("txtEventsFile")->text(),
              QString::fromStdString(ws_->startup.EventsFilePath));
     QCOMPARE(form->findChild<QLineEdit*>("txtPrefix")->text(), QString("ST"));

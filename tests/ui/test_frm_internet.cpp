@@ -20,41 +20,25 @@
 #include "ui/frm_send_mail.h"
 #include "ui/qt_ui.h"
 #include "ui/shell.h"
+#include "shell_test.h"
 #include "view_helpers.h"
 
 using namespace swiss;
 
-class InternetViewsTest : public QObject {
+class InternetViewsTest : public uitest::ShellTest {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<QtUi> ui_;
-  std::unique_ptr<SettingsStore> settings_;
-  std::unique_ptr<FixedClock> clock_;
-  std::unique_ptr<Workspace> ws_;
-  std::unique_ptr<Shell> shell_;
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    ui_ = std::make_unique<QtUi>();
-    ui_->SetScripted(true);
-    settings_ = std::make_unique<SettingsStore>((dir_->path() + "/settings.ini").toStdString());
-    clock_ = std::make_unique<FixedClock>(DateTime{2026, 12, 13, 19, 30, 0});
-    ws_ = std::make_unique<Workspace>(*ui_, *settings_, *clock_);
-    shell_ = std::make_unique<Shell>(*ws_);
-    StartupOptions options;
-    options.data_folder = (dir_->path() + "/data").toStdString();
-    QVERIFY(CommonInitialise(*ws_, options));
+    QVERIFY(StartShell(DateTime{2026, 12, 13, 19, 30, 0}));
     // The test's own password store: no desktop keyring is touched.
     ws_->Module<NetServices>().keyring = nullptr;
   }
 
   void cleanup() {
-    UnloadAllForms();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    shell_.reset();
-    ws_.reset();
+    StopShell();
+    DropShell();
   }
 
   void InternetScreenShowsEveryFunction() {
