@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "admin/settings_catalogue.h"
 #include "app/atomic_file.h"
 #include "app/text.h"
 
@@ -77,7 +78,10 @@ std::string UnescapeName(const std::string& s) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) { Load(); }
+// Every store takes its defaults from the program's catalogue.
+SettingsStore::SettingsStore(std::string path) : path_(std::move(path)), find_(FindSetting) {
+  Load();
+}
 
 SettingsStore SettingsStore::InMemory() { return SettingsStore(std::string()); }
 
@@ -136,26 +140,87 @@ void SettingsStore::Flush() const {
   WriteFileAtomically(path_, out.str());
 }
 
+const std::string* SettingsStore::Stored(const std::string& app, const std::string& section,
+                                         const std::string& key) const {
+  auto it = values_.find({app, section, key});
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+void SettingsStore::SetCatalogue(CatalogueFind find, std::function<void(const std::string&)> report) {
+  find_ = std::move(find);
+  report_ = std::move(report);
+}
+
+std::string SettingsStore::CatalogueDefault(const std::string& app, const std::string& section,
+                                            const std::string& key,
+                                            const std::string* passed) const {
+  const SettingDef* def = find_ ? find_(*this, app, section, key) : nullptr;
+  if (!def && find_ && report_) {
+    report_("setting not in the catalogue: " + app + " / " + section + " / " + key);
+  }
+  if (passed) return *passed;
+  return def ? DefaultOf(*def) : std::string();
+}
+
+namespace {
+
+int IntOf(const std::string& text, int fallback) {
+  const std::string v = Trim(text);
+  return IsNumeric(v) ? static_cast<int>(std::strtol(v.c_str(), nullptr, 10)) : fallback;
+}
+
+// Empty or unrecognised text gives the fallback.
+bool BoolOf(const std::string& text, bool fallback) {
+  const std::string v = ToLower(Trim(text));
+  if (v == "true" || v == "-1" || v == "1" || v == "yes") return true;
+  if (v == "false" || v == "0" || v == "no") return false;
+  return fallback;
+}
+
+}  // namespace
+
+std::string SettingsStore::Get(const std::string& app, const std::string& section,
+                               const std::string& key) const {
+  const std::string def = CatalogueDefault(app, section, key, nullptr);
+  const std::string* v = Stored(app, section, key);
+  return v ? *v : def;
+}
+
+int SettingsStore::GetInt(const std::string& app, const std::string& section,
+                          const std::string& key) const {
+  const int def = IntOf(CatalogueDefault(app, section, key, nullptr), 0);
+  const std::string* v = Stored(app, section, key);
+  return v ? IntOf(*v, def) : def;
+}
+
+bool SettingsStore::GetBool(const std::string& app, const std::string& section,
+                            const std::string& key) const {
+  const bool def = BoolOf(CatalogueDefault(app, section, key, nullptr), false);
+  const std::string* v = Stored(app, section, key);
+  return v ? BoolOf(*v, def) : def;
+}
+
 std::string SettingsStore::Get(const std::string& app, const std::string& section,
                                const std::string& key, const std::string& default_value) const {
-  auto it = values_.find({app, section, key});
-  return it == values_.end() ? default_value : it->second;
+  const std::string def = CatalogueDefault(app, section, key, &default_value);
+  const std::string* v = Stored(app, section, key);
+  return v ? *v : def;
 }
 
 int SettingsStore::GetInt(const std::string& app, const std::string& section,
                           const std::string& key, int default_value) const {
-  std::string v = Trim(Get(app, section, key));
-  if (!IsNumeric(v)) return default_value;
-  return static_cast<int>(std::strtol(v.c_str(), nullptr, 10));
+  const std::string passed = std::to_string(default_value);
+  const int def = IntOf(CatalogueDefault(app, section, key, &passed), default_value);
+  const std::string* v = Stored(app, section, key);
+  return v ? IntOf(*v, def) : def;
 }
 
 bool SettingsStore::GetBool(const std::string& app, const std::string& section,
                             const std::string& key, bool default_value) const {
-  std::string v = ToLower(Trim(Get(app, section, key)));
-  if (v.empty()) return default_value;
-  if (v == "true" || v == "-1" || v == "1" || v == "yes") return true;
-  if (v == "false" || v == "0" || v == "no") return false;
-  return default_value;
+  const std::string passed = default_value ? "True" : "False";
+  const bool def = BoolOf(CatalogueDefault(app, section, key, &passed), default_value);
+  const std::string* v = Stored(app, section, key);
+  return v ? BoolOf(*v, def) : def;
 }
 
 void SettingsStore::Save(const std::string& app, const std::string& section, const std::string& key,
@@ -214,18 +279,17 @@ std::string SettingsStore::DefaultOf(const SettingDef& def) const {
   return value;
 }
 
+// Reads through an entry are checked too: an entry left out of the catalogue list is reported.
 std::string SettingsStore::Get(const SettingDef& def) const {
   return Get(AppOf(def), def.section, def.key, DefaultOf(def));
 }
 
 int SettingsStore::GetInt(const SettingDef& def) const {
-  return GetInt(AppOf(def), def.section, def.key,
-                static_cast<int>(std::strtol(DefaultOf(def).c_str(), nullptr, 10)));
+  return GetInt(AppOf(def), def.section, def.key, IntOf(DefaultOf(def), 0));
 }
 
 bool SettingsStore::GetBool(const SettingDef& def) const {
-  const std::string d = ToLower(DefaultOf(def));
-  return GetBool(AppOf(def), def.section, def.key, d == "true" || d == "1" || d == "-1");
+  return GetBool(AppOf(def), def.section, def.key, BoolOf(DefaultOf(def), false));
 }
 
 void SettingsStore::Save(const SettingDef& def, const std::string& value) {

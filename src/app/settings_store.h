@@ -2,6 +2,7 @@
 // Backed by an INI file; every save rewrites the file atomically.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -28,8 +29,15 @@ class SettingsStore {
   // A store that is never written to disk (tests that do not care about the file).
   static SettingsStore InMemory();
 
+  // Reads whose default is the catalogue's (keys made at run time, such as one per window).
+  std::string Get(const std::string& app, const std::string& section,
+                  const std::string& key) const;
+  int GetInt(const std::string& app, const std::string& section, const std::string& key) const;
+  bool GetBool(const std::string& app, const std::string& section, const std::string& key) const;
+  // Reads with the caller's own default: for tests and tools that look into the store. The
+  // program's reads take the catalogue's (above, or through an entry below).
   std::string Get(const std::string& app, const std::string& section, const std::string& key,
-                  const std::string& default_value = {}) const;
+                  const std::string& default_value) const;
   int GetInt(const std::string& app, const std::string& section, const std::string& key,
              int default_value) const;
   bool GetBool(const std::string& app, const std::string& section, const std::string& key,
@@ -55,6 +63,13 @@ class SettingsStore {
   // The application name and default of an entry with the data folder filled in.
   std::string AppOf(const SettingDef& def) const;
   std::string DefaultOf(const SettingDef& def) const;
+  // The catalogue every read takes its default from (the program's own unless replaced): `find`
+  // gives the entry for a stored (application, section, key), or nullptr. A read of a setting the
+  // catalogue does not know is passed to `report` (tests fail on it).
+  using CatalogueFind = std::function<const SettingDef*(
+      const SettingsStore&, const std::string& app, const std::string& section,
+      const std::string& key)>;
+  void SetCatalogue(CatalogueFind find, std::function<void(const std::string&)> report = {});
   // The data folder that kDataFolderApp and "%DataFolder%" stand for (set at start-up).
   void SetDataFolder(std::string folder) { data_folder_ = std::move(folder); }
   const std::string& data_folder() const { return data_folder_; }
@@ -69,12 +84,19 @@ class SettingsStore {
 
  private:
   using Key = std::tuple<std::string, std::string, std::string>;
+  const std::string* Stored(const std::string& app, const std::string& section,
+                            const std::string& key) const;
+  // The default for a read: `passed`, else the catalogue's (an unknown key is reported).
+  std::string CatalogueDefault(const std::string& app, const std::string& section,
+                               const std::string& key, const std::string* passed) const;
   void Load();
   void Flush() const;
 
   std::string path_;
   std::string data_folder_;
   std::map<Key, std::string> values_;
+  CatalogueFind find_;
+  std::function<void(const std::string&)> report_;
 };
 
 }  // namespace swiss

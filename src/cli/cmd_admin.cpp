@@ -43,8 +43,8 @@ int Compress(CliContext& ctx) {
   return kExitOk;
 }
 
-// Every catalogue entry as APP|SECTION|KEY|VALUE|DEFAULT, then stored settings the catalogue does
-// not know (with an empty default). --changed: only settings stored with a value other than the
+// Every catalogue entry as APP|SECTION|KEY|VALUE|DEFAULT, then the other stored settings (with
+// their family's default, else an empty one). --changed: only settings stored with a value other than the
 // default.
 int ListSettings(CliContext& ctx, bool changed_only) {
   const SettingsStore& s = ctx.ws.settings;
@@ -59,8 +59,13 @@ int ListSettings(CliContext& ctx, bool changed_only) {
     if (changed_only && (!s.Has(*d) || value == def)) continue;
     print(app, d->section, d->key, value, def);
   }
+  // A stored setting of a family entry ("RMT|Web Sites|*") shows with the family's default.
   for (const auto& [app, section, key, value] : s.All()) {
-    if (!known.count({app, section, key})) print(app, section, key, value, "");
+    if (known.count({app, section, key})) continue;
+    const SettingDef* family = FindSetting(s, app, section, key);
+    const std::string def = family ? s.DefaultOf(*family) : std::string();
+    if (changed_only && value == def) continue;
+    print(app, section, key, value, def);
   }
   return kExitOk;
 }

@@ -347,10 +347,11 @@ void MPScaleScreen::cmdRestoreClubDefaults_Click() {
   auto in_list = [](int v, size_t size, int fallback) {
     return v >= 0 && v < static_cast<int>(size) ? v : fallback;
   };
-  cboMPScale = in_list(ws_.settings.GetInt(kST, "Club Defaults", "MPScaleIndex", cboMPScale),
-                       ScaleList().size(), cboMPScale);
-  chkStratified = ws_.settings.Get(kST, "Club Defaults", "Stratified",
-                                   chkStratified ? "True" : "False") == "True";
+  // A club default never stored leaves the choice on the screen as it is.
+  const std::string scale = Trim(ws_.settings.Get(setting::kClubMpScaleIndex));
+  if (IsNumeric(scale)) cboMPScale = in_list(std::stoi(scale), ScaleList().size(), cboMPScale);
+  const std::string stratified = ws_.settings.Get(setting::kClubStratified);
+  if (!stratified.empty()) chkStratified = stratified == "True";
   cboMPNumTables =
       in_list(ws_.settings.GetInt(setting::kClubMpNumTables), kMaxTeams + 1, 0);
   cboMPEventType = in_list(ws_.settings.GetInt(setting::kClubMpEventType),

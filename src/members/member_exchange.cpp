@@ -13,6 +13,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/handler_error.h"
 #include "app/text.h"
@@ -575,9 +576,7 @@ MemberImportResult ImportMemberXml(Workspace& ws, std::string_view bytes,
 }
 
 ClubIdentity StoredClubIdentity(Workspace& ws) {
-  const std::string& club = ws.startup.DataFolder;
-  return {Trim(ws.settings.Get(club, "Event Details", "ClubHRANumber")),
-          Trim(ws.settings.Get(club, "Event Details", "ClubName"))};
+  return {Trim(ws.settings.Get(setting::kClubNumber)), Trim(ws.settings.Get(setting::kClubName))};
 }
 
 void StoreClubIdentity(Workspace& ws, const ClubIdentity& club) {

@@ -592,7 +592,7 @@ void MembersScreen::cboNBO_Click(int index) {
 }
 
 void MembersScreen::ImportFile(bool xml) {
-  const std::string folder = ws_.settings.Get("RMT", "Members", "InitDirI", ws_.startup.DataFolder);
+  const std::string folder = ws_.settings.Get(setting::kMembersInitDirI);
   auto file = ws_.ui.ChooseOpenFile(xml ? "Import XML File" : "Import CSV File", folder,
                                     xml ? "XML Files (*.xml)|*.xml|All Files (*.*)|*.*"
                                         : "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "admin/settings_catalogue.h"
 #include "app/handler_error.h"
 #include "app/startup.h"
 #include "app/text.h"
@@ -108,22 +109,23 @@ StratSettings LoadStratSettings(Workspace& ws) {
   const std::string code = NationalBodyCode(ws);
   const bool ladder_defaults = code == "HRA" || code == "WBU";
   const int ladder = static_cast<int>(RankLadderOf(code).size());
-  auto rank = [&](const char* key, int def) {
-    const int v = st.GetInt("RMT", kSection, key, ladder_defaults ? def : 0);
+  // The defaults fit the HRA and WBU rank ladders; other bodies start from 0.
+  auto rank = [&](const SettingDef& def) {
+    const int v = ladder_defaults || st.Has(def) ? st.GetInt(def) : 0;
     return v >= 0 && v < std::max(ladder, 1) ? v : 0;
   };
   StratSettings s;
-  s.strat_b = rank("StratB", 48);
-  s.strat_c = rank("StratC", 31);
-  s.strat_d = rank("StratD", 13);
-  s.band_b = st.GetInt("RMT", kSection, "GradeBandB", 4);
-  s.band_c = st.GetInt("RMT", kSection, "GradeBandC", 7);
-  s.band_d = st.GetInt("RMT", kSection, "GradeBandD", 10);
-  s.by_grade = st.GetBool("RMT", kSection, "optGradeBand", false) &&
-               !st.GetBool("RMT", kSection, "optRank", false);
-  s.exclude_non_members = st.GetBool("RMT", kSection, "chkExcNonMembers", false);
-  s.report_only = st.GetBool("RMT", kSection, "chkReportOnly", true);
-  s.set_handicaps = st.GetBool("RMT", kSection, "chkSetHandicaps", true);
+  s.strat_b = rank(setting::kStratB);
+  s.strat_c = rank(setting::kStratC);
+  s.strat_d = rank(setting::kStratD);
+  s.band_b = st.GetInt(setting::kGradeBandB);
+  s.band_c = st.GetInt(setting::kGradeBandC);
+  s.band_d = st.GetInt(setting::kGradeBandD);
+  s.by_grade = st.GetBool(setting::kOptGradeBand) &&
+               !st.GetBool(setting::kOptRank);
+  s.exclude_non_members = st.GetBool(setting::kExcNonMembers);
+  s.report_only = st.GetBool(setting::kListReportOnly);
+  s.set_handicaps = st.GetBool(setting::kSetHandicaps);
   return s;
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/text.h"
 #include "members/member_file.h"
@@ -34,13 +35,13 @@ constexpr const char* kMapiFailure =
     "Note If you have set MAPI on the Administration screen, you must have a MAPI compliant EMail "
     "program installed and set as your default Email";
 
-bool UseMailProgram(Workspace& ws) { return ws.settings.GetInt("RMT", "Admin", "chkMAPI", 0) == 1; }
+bool UseMailProgram(Workspace& ws) { return ws.settings.GetInt(setting::kUseMapi) == 1; }
 
 // The mail goes out through this computer's own server or one on it: no connection needed.
 bool LocalMailServer(Workspace& ws) {
   if (UseMailProgram(ws)) return false;
-  if (ws.settings.GetInt("RMT", "Email", "chkRemoteServer", 0) != 1) return true;
-  const std::string host = ToLower(Trim(ws.settings.Get("RMT", "Email", "SMTP", "")));
+  if (ws.settings.GetInt(setting::kEmailRemote) != 1) return true;
+  const std::string host = ToLower(Trim(ws.settings.Get(setting::kEmailServer)));
   return host == "localhost" || StartsWith(host, "127.") || host == "::1";
 }
 
@@ -114,7 +115,7 @@ MailMessage ComposeMessage(Workspace& ws, const std::vector<std::string>& recipi
                            const std::string& subject,
                            const std::vector<std::string>& attachments) {
   MailMessage m;
-  m.from = ws.settings.Get("RMT", "Email", "FromAddress", kSupportAddress);
+  m.from = ws.settings.Get(setting::kEmailFrom);
   if (recipients.size() == 1) {
     m.to = recipients;
   } else {
@@ -269,7 +270,7 @@ std::vector<std::string> FaultReportFiles(Workspace& ws) {
   if (ws.CurrentEvent > 0) {
     candidates.push_back(ws.Module<ScorerState>().ScorerDatabasePath);
   }
-  const std::string log_folder = ws.settings.Get("RFCM", "Settings", "LogFileLocation", "");
+  const std::string log_folder = ws.settings.Get(setting::kBMLogFileLocation);
   if (!log_folder.empty()) candidates.push_back((fs::path(log_folder) / "bmprolog.log").string());
   std::vector<std::string> files;
   std::error_code ec;
@@ -284,12 +285,12 @@ std::string FaultReportSubject(Workspace& ws) {
 }
 
 std::string SupportAddress(Workspace& ws) {
-  return ws.settings.Get("ST", "Email", "SupportAddress", kSupportAddress);
+  return ws.settings.Get(setting::kSupportEmail);
 }
 
 bool EmailFaultReport(Workspace& ws) {
   try {
-    const std::string club = Trim(ws.settings.Get("RMT", "Admin", "ClubEmailAddress", ""));
+    const std::string club = Trim(ws.settings.Get(setting::kClubEmailAddress));
     if (!ValidEmail(club)) {
       ws.ui.Message("Pls set valid Club Contact Email Address");
       return false;

@@ -14,7 +14,6 @@ namespace swiss {
 
 inline constexpr const char* kEmailModule = "modEmail";
 // The sender used until the club sets its own is the support address (app/product.h).
-inline constexpr const char* kDefaultSmtpServer = "smtp.swissteams.example.org";
 
 // True when the address holds both "@" and ".".
 bool ValidEmail(const std::string& address);

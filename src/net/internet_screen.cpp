@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/text.h"
 #include "net/email.h"
@@ -97,7 +98,7 @@ void InternetScreen::cmdP2P_Click() {
 
 void InternetScreen::cmdXMLFolder_Click() {
   const std::string start =
-      ws_.settings.Get("ST", "XMLFolder", "InitDirX", ws_.startup.DataFolder + "/P2P");
+      ws_.settings.Get(setting::kXmlFolder);
   auto folder = ws_.ui.ChooseFolder("Select a Folder for storing XML Files", start);
   if (!folder || folder->empty()) return;
   ws_.settings.Save("ST", "XMLFolder", "InitDirX", *folder);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/text.h"
 #include "net/email.h"
@@ -34,14 +35,14 @@ std::vector<std::string> SplitAddresses(const std::string& text) {
 void SendMailScreen::Form_Load(const MailMessage& m) {
   auto& s = ws_.settings;
   caption = ws_.EventTitle + " Send Mail";
-  txtFrom = s.Get("RMT", "Email", "FromAddress", kSupportAddress);
-  txtPort = s.Get("RMT", "Email", "Port", "25");
-  txtSMTP = s.Get("RMT", "Email", "SMTP", kDefaultSmtpServer);
-  txtUserName = s.Get("RMT", "Email", "UserName", "");
+  txtFrom = s.Get(setting::kEmailFrom);
+  txtPort = s.Get(setting::kEmailPort);
+  txtSMTP = s.Get(setting::kEmailServer);
+  txtUserName = s.Get(setting::kEmailUser);
   txtPassword = ws_.Module<NetServices>().credentials().Read(kSmtpAccount).value_or("");
-  chkRemoteServer = s.GetInt("RMT", "Email", "chkRemoteServer", 0) == 1;
-  chkAuthorisation = s.GetInt("RMT", "Email", "chkAuthorisation", 0) == 1;
-  chkSSL = s.GetInt("RMT", "Email", "chkSSL", 0) == 1;
+  chkRemoteServer = s.GetInt(setting::kEmailRemote) == 1;
+  chkAuthorisation = s.GetInt(setting::kEmailAuth) == 1;
+  chkSSL = s.GetInt(setting::kEmailSsl) == 1;
   txtTo = Join(m.to);
   txtBcc = Join(m.bcc);
   txtSubject = m.subject;

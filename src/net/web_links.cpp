@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "admin/settings_catalogue.h"
 #include "app/text.h"
 #include "net/http_client.h"
 #include "net/net_services.h"
@@ -12,26 +13,6 @@ namespace swiss {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct SiteDefault {
-  const char* code;
-  const char* address;
-};
-
-// Defaults only: every address can be changed under "RMT" / "Web Sites".
-constexpr SiteDefault kNationalSites[] = {
-    {"ABF", "https://www.abf.com.au/"},
-    {"ACBL", "https://www.acbl.org/"},
-    {"CBAI", "https://www.cbai.ie/"},
-    {"CBF", "https://www.cyprusbridge.org/"},
-    {"HRA", "https://www.harrowmere-bridge.org/clubs/"},
-    {"FSB", "https://www.fsb.ch/"},
-    {"FVB", "https://www.fvbridge.org/"},
-    {"PBF", "https://www.fpbridge.pt/"},
-    {"SAF", "https://www.sabf.co.za/"},
-    {"SBU", "https://www.sbu.org.uk/"},
-    {"WBU", "https://www.wbu.org.uk/masterpoints/upload"},
-};
 
 bool IsAddress(const std::string& s) {
   return s.find("://") != std::string::npos || StartsWith(s, "mailto:");
@@ -98,7 +79,7 @@ int OpenPCBrowser(Workspace& ws, const std::string& path, int /*show_mode*/) {
 
 void OpenBrowser(Workspace& ws, const std::string& path) {
   auto& net = ws.Module<NetServices>();
-  if (ws.settings.GetInt("RMT", "Admin", "PC Browser", 1) != 0 || !net.browser_window) {
+  if (ws.settings.GetInt(setting::kPcBrowser) != 0 || !net.browser_window) {
     OpenPCBrowser(ws, path, 3);
   } else {
     net.browser_window(path);
@@ -107,7 +88,7 @@ void OpenBrowser(Workspace& ws, const std::string& path) {
 
 void OpenScroller(Workspace& ws, const std::string& path) {
   auto& net = ws.Module<NetServices>();
-  if (ws.settings.GetInt("RMT", "Admin", "PC Browser", 1) != 0 || !net.scroll_window) {
+  if (ws.settings.GetInt(setting::kPcBrowser) != 0 || !net.scroll_window) {
     OpenPCBrowser(ws, path, 1);
   } else {
     net.scroll_window(path);
@@ -129,16 +110,13 @@ bool InternetConnected(Workspace& ws, bool ping) {
   options.user_agent = "Swiss Teams";
   options.connect_timeout_ms = 20000;
   options.timeout_ms = 20000;
-  const std::string url = ws.settings.Get("ST", "Internet", "CheckURL", "https://www.example.com/");
+  const std::string url = ws.settings.Get(setting::kCheckUrl);
   return HttpClient(options).Get(url).ok;
 }
 
 std::string NationalBodySite(Workspace& ws, const std::string& code) {
-  std::string fallback;
-  for (const SiteDefault& s : kNationalSites) {
-    if (code == s.code) fallback = s.address;
-  }
-  return ws.settings.Get("RMT", "Web Sites", code, fallback);
+  // Each body's default address is in the catalogue; any can be changed there.
+  return ws.settings.Get("RMT", "Web Sites", code);
 }
 
 void WebSiteNBO(Workspace& ws) {
@@ -151,7 +129,7 @@ void WebSiteNBO(Workspace& ws) {
 }
 
 void WebSiteClub(Workspace& ws) {
-  const std::string site = Trim(ws.settings.Get("RMT", "Event Details", "WebSite", ""));
+  const std::string site = Trim(ws.settings.Get(setting::kWebSite));
   if (site.empty()) {
     ws.ui.Message("Please put your Web Upload Address in the Event Details");
     return;
@@ -165,8 +143,7 @@ void WebSiteClub(Workspace& ws) {
 }
 
 std::string BridgeWebsSite(Workspace& ws, const std::string& club) {
-  return ws.settings.Get("ST", "BridgeWebs", "SiteURL",
-                         "https://www.bridgewebs.com/cgi-bin/bwx/bw.cgi?club=") +
+  return ws.settings.Get(setting::kBridgeWebsSite) +
          UrlEncodeStrict(club);
 }
 
@@ -190,18 +167,17 @@ bool DownloadList(Workspace& ws, const std::string& url, const std::string& path
 }
 
 bool DownloadScottishEventCodes(Workspace& ws, const std::string& url, const std::string& path) {
-  if (ws.settings.Get("RMT", "Club Defaults", "Country", "England") != "Scotland") return false;
-  return DownloadList(ws, ws.settings.Get("ST", "Internet", "EventCodesURL", url), path);
+  if (ws.settings.Get(setting::kClubDefaultsCountry) != "Scotland") return false;
+  const std::string stored = Trim(ws.settings.Get(setting::kEventCodesUrl));
+  return DownloadList(ws, stored.empty() ? url : stored, path);
 }
 
 std::string ClubListUrl(Workspace& ws, const std::string& country) {
   if (country == "England") {
-    return ws.settings.Get("ST", "Internet", "ClubsHRAURL",
-                           "https://www.harrowmere-bridge.org/clubs/ClubsHRA.csv");
+    return ws.settings.Get(setting::kClubsHraUrl);
   }
   if (country == "Scotland") {
-    return ws.settings.Get("ST", "Internet", "ClubsSBUURL",
-                           "https://www.sbu.org.uk/mempad/clubs.csv");
+    return ws.settings.Get(setting::kClubsSbuUrl);
   }
   return {};
 }

@@ -36,7 +36,7 @@ constexpr std::array<RowDefaults, kPrinterRowCount> kRows{{
     {"History", "History", {{{11, kPortrait}, {12, kPortrait}, {13, kPortrait}}}},
 }};
 
-// The colour settings: where each is kept and its default.
+// The colour settings: where each is kept and the value "Restore HTM Colors" gives it.
 struct ColourKey {
   const char* key;
   std::string PrinterSettingsScreen::*value;
@@ -109,26 +109,25 @@ void PrinterSettingsScreen::Load() {
     PrinterRow& r = rows[i];
     r.caption = d.caption;
     r.key = d.key;
-    r.font = s.Get("ST", "Printer", r.key + "Font", "Courier New");
-    r.size = s.GetInt("ST", "Printer", r.key + "FontSize", d.paper[0].size);
-    r.orientation = Clamp(s.GetInt("ST", "Printer", r.key + "Ort", d.paper[0].orientation), 0, 1,
-                          d.paper[0].orientation);
+    // Keys not stored yet show what the reports are printed with.
+    r.font = s.Get("ST", "Printer", r.key + "Font");
+    r.size = s.GetInt("ST", "Printer", r.key + "FontSize");
+    r.orientation = Clamp(s.GetInt("ST", "Printer", r.key + "Ort"), 0, 1, d.paper[0].orientation);
   }
-  cboCheckPerPage = Clamp(s.GetInt("ST", "Printer", "CheckPerPage", 5), 0, 20, 5);
-  cboAssignsPerPage = Clamp(s.GetInt("ST", "Printer", "AssignsPerPage", 20), 0, 60, 20);
+  cboCheckPerPage = Clamp(s.GetInt("ST", "Printer", "CheckPerPage"), 0, 20, 5);
+  cboAssignsPerPage = Clamp(s.GetInt("ST", "Printer", "AssignsPerPage"), 0, 60, 20);
   const auto margins = MarginList();
-  std::string margin = s.Get("RMT", "Printer", "LeftMargin", "0.1");
+  std::string margin = s.Get("RMT", "Printer", "LeftMargin");
   cboLeftMargin = 1;
   for (size_t i = 0; i < margins.size(); ++i) {
     if (std::stod("0" + margins[i]) == std::stod("0" + margin)) cboLeftMargin = static_cast<int>(i);
   }
-  for (const auto& c : kColours) this->*c.value = s.Get("RMT", "Printer", c.key, c.default_value);
+  for (const auto& c : kColours) this->*c.value = s.Get("RMT", "Printer", c.key);
   for (const auto& f : kFonts) {
     this->*f.value = {
-        s.Get("RMT", "Printer", f.key, f.default_value.name),
-        s.GetInt("RMT", "Printer", std::string(f.key) + "Size", f.default_value.size)};
+        s.Get("RMT", "Printer", f.key), s.GetInt("RMT", "Printer", std::string(f.key) + "Size")};
   }
-  for (const auto& k : kScroll) this->*k.value = s.GetInt("RMT", "Printer", k.key, k.default_value);
+  for (const auto& k : kScroll) this->*k.value = s.GetInt("RMT", "Printer", k.key);
 }
 
 void PrinterSettingsScreen::Form_Load() {

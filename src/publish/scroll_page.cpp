@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/text.h"
 #include "output/text_files.h"
@@ -163,9 +164,9 @@ function winreload() { window.location.reload(); }
 
 ScrollSettings ReadScrollSettings(const SettingsStore& settings) {
   ScrollSettings s;
-  s.speed_ms = settings.GetInt("RMT", "Printer", "ScrollSpeed", 20);
-  s.step_px = settings.GetInt("RMT", "Printer", "ScrollLines", 2);
-  s.wait_s = settings.GetInt("RMT", "Printer", "ScrollWaitS", 15);
+  s.speed_ms = settings.GetInt(setting::kScrollSpeed);
+  s.step_px = settings.GetInt(setting::kScrollLines);
+  s.wait_s = settings.GetInt(setting::kScrollWaitS);
   return s;
 }
 
@@ -200,13 +201,13 @@ std::string ScrollPageHtml(const std::vector<std::string>& lines, const ScrollSe
 std::string WriteJavaScript(Workspace& ws, const std::string& text_file, bool scrolling) {
   try {
     std::vector<std::string> lines = ReadTextLines(text_file);
-    std::string folder = ws.settings.Get("RMT", "Bridgemate", "ScrollFolder", "");
+    std::string folder = ws.settings.Get(setting::kScrollFolder);
     std::error_code ec;
     if (folder.empty()) {
       folder = ws.startup.ReportsFolder;
     } else if (!std::filesystem::is_directory(folder, ec)) {
       folder = ws.startup.ReportsFolder;
-      ws.settings.Save("RMT", "Bridgemate", "ScrollFolder", "");
+      ws.settings.Save(setting::kScrollFolder, "");
       ws.ui.Message("Designated ScrollFile Location no longer exists\nRestored to default");
     }
     std::string page = (std::filesystem::path(folder) / kPageName).string();

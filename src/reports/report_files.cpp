@@ -11,24 +11,23 @@ namespace {
 struct KindInfo {
   std::string_view base;
   // "Printer" keys in "ST"; an empty font key means fixed Courier New 10 portrait.
+  // Their defaults are in the settings catalogue.
   std::string_view font_key, size_key, orientation_key;
-  int default_size;
-  int default_orientation;  // stored form: 0 portrait, 1 landscape
 };
 
 constexpr std::array<KindInfo, kReportKindCount> kKinds{{
-    {"Ranks", "RanksFont", "RanksFontSize", "RanksOrt", 11, 1},
-    {"MatchScores", "MatchFont", "MatchFontSize", "MatchOrt", 11, 0},
-    {"CheckSlips", "CheckFont", "CheckFontSize", "CheckOrt", 11, 0},
-    {"TableScores", "TableFont", "TableFontSize", "TableOrt", 11, 1},
-    {"Travellers", "BoardsFont", "BoardsFontSize", "BoardsOrt", 11, 0},
-    {"LineUp", "SeatingFont", "SeatingFontSize", "SeatingOrt", 11, 1},
-    {"Assigns", "AssignsFont", "AssignsFontSize", "AssignsOrt", 11, 1},
-    {"MoveCards", "MoveFont", "MoveFontSize", "MoveOrt", 12, 1},
-    {"History", "HistoryFont", "HistoryFontSize", "HistoryOrt", 11, 1},
-    {"CollectChart", "", "", "", 10, 0},
-    {"ClubPrint", "", "", "", 10, 0},
-    {"VP Scale", "HistoryFont", "HistoryFontSize", "HistoryOrt", 11, 1},
+    {"Ranks", "RanksFont", "RanksFontSize", "RanksOrt"},
+    {"MatchScores", "MatchFont", "MatchFontSize", "MatchOrt"},
+    {"CheckSlips", "CheckFont", "CheckFontSize", "CheckOrt"},
+    {"TableScores", "TableFont", "TableFontSize", "TableOrt"},
+    {"Travellers", "BoardsFont", "BoardsFontSize", "BoardsOrt"},
+    {"LineUp", "SeatingFont", "SeatingFontSize", "SeatingOrt"},
+    {"Assigns", "AssignsFont", "AssignsFontSize", "AssignsOrt"},
+    {"MoveCards", "MoveFont", "MoveFontSize", "MoveOrt"},
+    {"History", "HistoryFont", "HistoryFontSize", "HistoryOrt"},
+    {"CollectChart", "", "", ""},
+    {"ClubPrint", "", "", ""},
+    {"VP Scale", "HistoryFont", "HistoryFontSize", "HistoryOrt"},
 }};
 
 const KindInfo& Info(ReportKind kind) { return kKinds[static_cast<size_t>(kind)]; }
@@ -84,11 +83,9 @@ PrintValues SetPrintValues(Workspace& ws, ReportKind kind) {
   const KindInfo& k = Info(kind);
   if (k.font_key.empty()) return PrintValues{"Courier New", 10, 1};
   PrintValues v;
-  v.font = ws.settings.Get("ST", "Printer", std::string(k.font_key), "Courier New");
-  v.size = ws.settings.GetInt("ST", "Printer", std::string(k.size_key), k.default_size);
-  v.orientation =
-      ws.settings.GetInt("ST", "Printer", std::string(k.orientation_key), k.default_orientation) +
-      1;
+  v.font = ws.settings.Get("ST", "Printer", std::string(k.font_key));
+  v.size = ws.settings.GetInt("ST", "Printer", std::string(k.size_key));
+  v.orientation = ws.settings.GetInt("ST", "Printer", std::string(k.orientation_key)) + 1;
   return v;
 }
 

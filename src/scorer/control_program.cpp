@@ -37,7 +37,8 @@ std::string BCSProgramPath(Workspace& ws) {
   if (!own.empty() && fs::is_regular_file(fs::path(own) / kStandIn, ec)) {
     fallback = (fs::path(own) / kStandIn).string();
   }
-  return ws.settings.Get("RMT", "Bridgemate", "BMFile", fallback);
+  const std::string stored = ws.settings.Get(setting::kBMFile);
+  return stored.empty() ? fallback : stored;
 }
 
 bool BCSRunning(Workspace& ws) {

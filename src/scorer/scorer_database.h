@@ -62,12 +62,11 @@ std::string BMSetPlayerNamesTable(Workspace& ws);
 std::string BMSetSettingsTable(Workspace& ws);
 std::string BMSetHandRecordsTable(Workspace& ws);
 
-// A column of the Settings row, the key under "ST" / "Settings" (and "ST" / "ClubSettings") it is
-// taken from, and the default.
+// A column of the Settings row and the key under "ST" / "Settings" (and "ST" / "ClubSettings") it
+// is taken from; the defaults are in the settings catalogue.
 struct SettingColumn {
   const char* column;
   const char* key;
-  const char* default_value;
 };
 std::span<const SettingColumn> ScorerSettingColumns();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "admin/settings_catalogue.h"
 #include "app/error_text.h"
 #include "app/scorer_log.h"
 #include "app/text.h"
@@ -132,7 +133,7 @@ PlayersOutcome BMProcessPlayerNumbers(Workspace& ws, const std::vector<PlayerNum
   // Squads and line-ups live in the session-1 components: work on the whole event.
   const bool narrowed = control.EventKind == kKindMultiSession;
   const int session = ws.Module<ScorerState>().session;
-  bool home_table = ws.settings.GetBool("ST", "Settings", "HomeTableEntry", false);
+  bool home_table = ws.settings.GetBool(setting::kHomeTableEntry);
   for (const PlayerNumberEntry& e : entries) {
     const int count = std::min<int>(control.SectionSlotCount, kMaxComponents);
     int round = e.round;

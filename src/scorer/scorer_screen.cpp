@@ -1,13 +1,22 @@
 #include "scorer/scorer_screen.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/handler_error.h"
 #include "app/scorer_log.h"
 #include "app/text.h"
 #include "app/ui.h"
+#include "admin/settings_catalogue.h"
+#include "members/member_exchange.h"
 #include "movement/round_status.h"
+#include "net/ftp_client.h"
+#include "net/net_services.h"
+#include "net/web_links.h"
+#include "output/text_files.h"
+#include "publish/scroll_page.h"
 #include "reports/match_score_report.h"
 #include "reports/rank_report.h"
 #include "reports/report_files.h"
@@ -16,6 +25,8 @@
 #include "scorer/scorer_database.h"
 #include "scorer/scorer_players.h"
 #include "scorer/scorer_receiver.h"
+#include "scorer/scorer_db.h"
+#include "setup/name_scorer_db.h"
 #include "setup/names.h"
 #include "setup/seating.h"
 #include "store/lifecycle.h"
@@ -33,6 +44,38 @@ std::vector<std::string> RoundList(const char* first, int n) {
 
 ScorerState& State(Workspace& ws) { return ws.Module<ScorerState>(); }
 
+// "###,##0.00": thousands separated by commas, two decimals.
+std::string FormatThousands(double value, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+  std::string text = buf;
+  const size_t point = text.find('.');
+  const size_t first = text[0] == '-' ? 1 : 0;
+  for (size_t at = point == std::string::npos ? text.size() : point; at > first + 3; at -= 3) {
+    text.insert(at - 3, ",");
+  }
+  return text;
+}
+
+// The import's scratch file: a heading the player-database import knows, then id, first name and
+// surname per player.
+std::string NamesCsv(Recordset& rs) {
+  std::string csv = "NBONO,Firstname,Surname\r\n";
+  auto quoted = [](std::string v) {
+    for (size_t at = v.find('"'); at != std::string::npos; at = v.find('"', at + 2)) {
+      v.insert(at, "\"");
+    }
+    return "\"" + v + "\"";
+  };
+  for (; !rs.AtEnd(); rs.MoveNext()) {
+    const std::string id = Trim(rs.Get("ID").AsText());
+    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) continue;
+    const auto [first, surname] = SplitName(Trim(rs.Get("Name").AsText()));
+    csv += id + "," + quoted(first) + "," + quoted(surname) + "\r\n";
+  }
+  return csv;
+}
+
 }  // namespace
 
 template <class F>
@@ -45,16 +88,22 @@ void ScorerScreen::Form_Load() {
     EventRecord& ev = ws_.Current();
     caption = ws_.EventTitle;
     SettingsStore& s = ws_.settings;
-    const std::string unit = s.Get("RMT", "Bridgemate", "BridgeUnit", "Bridgemate");
+    const std::string unit = s.Get(setting::kBridgeUnit);
     const auto it = std::find(cboUnit.begin(), cboUnit.end(), unit);
     unit_index = it == cboUnit.end() ? 0 : static_cast<int>(it - cboUnit.begin());
     ws_.startup.BridgeUnitName = cboUnit[static_cast<size_t>(unit_index)];
     txtBMFile = BCSProgramPath(ws_);
-    const std::string scroll = s.Get("RMT", "Bridgemate", "ScrollFolder", "");
+    const std::string scroll = s.Get(setting::kScrollFolder);
     txtScrollFolder = scroll.empty() ? ws_.startup.ReportsFolder : scroll;
-    optHTM = s.GetBool("RMT", "Bridgemate", "optHTM", false);
-    optScroll = false;  // the scrolling page comes with its own piece of work
-    optNotepad = !optHTM;
+    cmdImportBMPlayerDB_caption =
+        "Copy " + ws_.startup.NationalBodyCode + " BCS-Database to Scorer Database";
+    optHTM = s.GetBool(setting::kOptHtm);
+    optScroll = !optHTM && s.GetBool(setting::kOptScroll);
+    optNotepad = !optHTM && !optScroll;
+    txtHostName = s.Get(setting::kScorerFtpHost);
+    txtUserName = s.Get(setting::kScorerFtpUser);
+    txtWebPage = s.Get(setting::kScorerFtpPage);
+    txtPassword = ws_.Module<NetServices>().credentials().Read(kFtpAccount).value_or("");
     chkWebUpdate = ws_.Module<ScorerScreenMemory>().web_update;
     CombineNames(ws_);
     cboSession.clear();
@@ -228,9 +277,10 @@ void ScorerScreen::cmdRestart_Click() {
 void ScorerScreen::cmdReturn_Click() {
   Guard("cmdReturn_Click", [&] {
     SettingsStore& s = ws_.settings;
-    s.Save("RMT", "Bridgemate", "optNotepad", optNotepad ? "True" : "False");
-    s.Save("RMT", "Bridgemate", "optHTM", optHTM ? "True" : "False");
-    s.Save("RMT", "Bridgemate", "optScroll", optScroll ? "True" : "False");
+    s.Save(setting::kOptNotepad, optNotepad ? "True" : "False");
+    s.Save(setting::kOptHtm, optHTM ? "True" : "False");
+    s.Save(setting::kOptScroll, optScroll ? "True" : "False");
+    SaveUploadFields();
     ws_.Module<ScorerScreenMemory>().web_update = chkWebUpdate;
     if (ws_.Current().EventKind == kKindMultiSession) RestoreFullSessionList(ws_);
     BackupEvent(ws_, ws_.CurrentEvent);
@@ -245,12 +295,34 @@ std::string ScorerScreen::ReportPath(const std::string& name, const char* extens
   return ws_.startup.ReportsFolder + name + std::to_string(ws_.CurrentEvent) + extension;
 }
 
-void ScorerScreen::BMPrintRanks(bool notepad, bool web_table) {
+std::string ScorerScreen::ScrollPath(const std::string& name) const {
+  return (fs::path(txtScrollFolder.empty() ? ws_.startup.ReportsFolder : txtScrollFolder) /
+          (name + std::to_string(ws_.CurrentEvent) + ".htm"))
+      .string();
+}
+
+std::string ScorerScreen::ScrollPage(const std::string& text_file, const std::string& name) {
+  const std::string page = WriteJavaScript(ws_, text_file, true);
+  if (page.empty()) return {};
+  // The folder may have been put back to the reports folder.
+  const std::string scroll = ws_.settings.Get(setting::kScrollFolder);
+  txtScrollFolder = scroll.empty() ? ws_.startup.ReportsFolder : scroll;
+  const std::string target = ScrollPath(name);
+  std::error_code ec;
+  if (fs::absolute(target, ec) != fs::absolute(page, ec)) {
+    fs::copy_file(page, target, fs::copy_options::overwrite_existing);
+  }
+  return target;
+}
+
+void ScorerScreen::BMPrintRanks(bool notepad, bool web_table, bool scroll, bool upload,
+                                bool refresh, bool header) {
   AppendScorerLog(ws_, "Print Ranks");
   displays_enabled = false;
   const int saved_results = tmrResults_interval, saved_numbers = tmrNumbers_interval;
   tmrResults_interval = tmrNumbers_interval = 0;
   const bool multi = ws_.Current().EventKind == kKindMultiSession;
+  const bool scroll_running = tmrScroll_interval > 0;
   try {
     if (multi) RestoreFullSessionList(ws_);
     int round = 0;
@@ -259,22 +331,38 @@ void ScorerScreen::BMPrintRanks(bool notepad, bool web_table) {
     }
     RankRequest req;
     req.round = round;
+    req.headings = header;
+    req.refresh = refresh;
     req.options.next_assigns = chkNextAssigns;
     req.options.boards_played = chkBoardsPlayed;
     req.options.latest_match = chkCurrentMatch;
     req.options.team_order = chkTeamOrder;
     req.options.team_name_only = chkTeamNamesOnly;
     req.options.omit_unfinished = chkOmitUnfinished;
-    if (notepad) {
-      req.path = ReportPath("Ranks", ".txt");
+    if (notepad || upload || (scroll && !scroll_running)) {
+      const std::string text = ReportPath("Ranks", ".txt");
+      req.path = text;
       req.format = kFormatText;
-      if (ReportRanks(ws_, req)) ws_.ui.OpenInViewer(req.path);
+      if (ReportRanks(ws_, req)) {
+        if (upload) {
+          // The page replaces the text file for the upload; the text comes back afterwards.
+          const std::string temp = ws_.startup.ReportsFolder + "TempFile.txt";
+          fs::copy_file(text, temp, fs::copy_options::overwrite_existing);
+          if (!WriteJavaScript(ws_, text, true).empty()) BMFTPUploadCL(text);
+          fs::copy_file(temp, text, fs::copy_options::overwrite_existing);
+        }
+        if (scroll) {
+          ScrollPage(text, "Ranks");
+        } else if (notepad) {
+          ws_.ui.OpenInViewer(text);
+        }
+      }
     }
     if (web_table) {
       req.path = ReportPath("Ranks", ".htm");
       req.format = kFormatHtml;
       req.options.next_assigns = false;
-      if (ReportRanks(ws_, req)) ws_.ui.OpenInBrowser(req.path);
+      if (ReportRanks(ws_, req)) OpenBrowser(ws_, req.path);
     }
   } catch (...) {
     ReportHandlerError(ws_.ui, "BMPrintRanks", kForm, true);
@@ -284,30 +372,105 @@ void ScorerScreen::BMPrintRanks(bool notepad, bool web_table) {
   if (multi && session >= 1) SetSession(ws_, session);
   tmrResults_interval = saved_results;
   tmrNumbers_interval = saved_numbers;
+  if (scroll) {
+    tmrScroll_interval = std::max(ws_.settings.GetInt(setting::kScrollTimeS), 1) * 1000;
+  }
   displays_enabled = true;
 }
 
-void ScorerScreen::cmdRanks_Click() { BMPrintRanks(!optHTM, optHTM); }
+void ScorerScreen::BMFTPUploadCL(const std::string& file) {
+  FtpClient ftp;
+  ftp.SetModeActive();
+  ftp.SetTransferBinary();
+  const auto started = std::chrono::steady_clock::now();
+  bool ok = ftp.OpenConnection(Trim(txtHostName), Trim(txtUserName), txtPassword);
+  if (ok) {
+    lstLog.push_back("Connected");
+    ok = ftp.FTPUploadFile(file, Trim(txtWebPage));
+  }
+  if (ok) {
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    lstLog.push_back("CL: Uploaded in " + FormatThousands(seconds, 2) + " seconds.");
+  } else {
+    const std::string& error = ftp.GetLastErrorMessage();
+    for (size_t at = 0; at < error.size(); at += 80) lstLog.push_back(error.substr(at, 80));
+  }
+  ftp.CloseConnection();
+}
 
-void ScorerScreen::cmdMatches_Click() {
-  Guard("cmdMatches_Click", [&] {
-    MatchScoresRequest req;
-    req.format = optHTM ? kFormatHtml : kFormatText;
-    req.path = ReportPath("MatchScores", optHTM ? ".htm" : ".txt");
-    if (!ReportMatchScores(ws_, req)) return;
-    optHTM ? ws_.ui.OpenInBrowser(req.path) : ws_.ui.OpenInViewer(req.path);
+void ScorerScreen::cmdRanks_Click() {
+  Guard("cmdRanks_Click", [&] {
+    BMPrintRanks(optNotepad, optHTM, optScroll, false, false, true);
+    if (optScroll) OpenScroller(ws_, ScrollPath("Ranks"));
   });
 }
 
-void ScorerScreen::cmdTravellers_Click() {
-  Guard("cmdTravellers_Click", [&] {
+void ScorerScreen::cmdTestUpload_Click() {
+  Guard("cmdTestUpload_Click", [&] {
+    SaveUploadFields();
+    BMPrintRanks(false, false, false, true, false, true);
+  });
+}
+
+void ScorerScreen::chkRanksCycle_Click(bool on) {
+  chkRanksCycle = on;
+  if (!on) return;
+  Guard("chkRanksCycle_Click", [&] {
+    BMPrintRanks(false, false, true, false, false, false);
+    OpenScroller(ws_, ScrollPath("Ranks"));
+  });
+}
+
+void ScorerScreen::chkMatchesCycle_Click(bool on) {
+  chkMatchesCycle = on;
+  if (on) Guard("chkMatchesCycle_Click", [&] { ShowReport(false, true); });
+}
+
+void ScorerScreen::chkWebUpdate_Click(bool on) {
+  chkWebUpdate = on;
+  ws_.Module<ScorerScreenMemory>().web_update = on;
+  SaveUploadFields();
+}
+
+void ScorerScreen::optDisplay_Click(int display) {
+  optNotepad = display == 0;
+  optHTM = display == 1;
+  optScroll = display == 2;
+}
+
+void ScorerScreen::ShowReport(bool travellers, bool scroll) {
+  const bool html = optHTM && !scroll;
+  const char* name = travellers ? "Travellers" : "MatchScores";
+  const std::string path = ReportPath(name, html ? ".htm" : ".txt");
+  if (travellers) {
     AppendScorerLog(ws_, "Print Travellers");
     TravellersRequest req;
-    req.format = optHTM ? kFormatHtml : kFormatText;
-    req.path = ReportPath("Travellers", optHTM ? ".htm" : ".txt");
+    req.format = html ? kFormatHtml : kFormatText;
+    req.path = path;
     if (!ReportTravellers(ws_, req)) return;
-    optHTM ? ws_.ui.OpenInBrowser(req.path) : ws_.ui.OpenInViewer(req.path);
-  });
+  } else {
+    MatchScoresRequest req;
+    req.format = html ? kFormatHtml : kFormatText;
+    req.path = path;
+    if (!ReportMatchScores(ws_, req)) return;
+  }
+  if (scroll) {
+    const std::string page = ScrollPage(path, name);
+    if (!page.empty()) OpenScroller(ws_, page);
+  } else if (html) {
+    OpenBrowser(ws_, path);
+  } else {
+    ws_.ui.OpenInViewer(path);
+  }
+}
+
+void ScorerScreen::cmdMatches_Click() {
+  Guard("cmdMatches_Click", [&] { ShowReport(false, optScroll); });
+}
+
+void ScorerScreen::cmdTravellers_Click() {
+  Guard("cmdTravellers_Click", [&] { ShowReport(true, optScroll); });
 }
 
 void ScorerScreen::cmdResetBM_Click() {
@@ -319,7 +482,7 @@ void ScorerScreen::cmdScrollFolder_Click() {
     const auto folder = ws_.ui.ChooseFolder("Select ScrollFile folder", txtScrollFolder);
     if (!folder) return;
     txtScrollFolder = *folder;
-    ws_.settings.Save("RMT", "Bridgemate", "ScrollFolder", *folder);
+    ws_.settings.Save(setting::kScrollFolder, *folder);
   });
 }
 
@@ -352,8 +515,110 @@ void ScorerScreen::tmrNumbers_Timer() {
 
 void ScorerScreen::AfterResults(bool processed, bool changed) {
   if (changed) results_recolour = true;
-  if (processed && chkRanksCycle) BMPrintRanks(!optHTM, optHTM);
+  if (processed && chkRanksCycle) {
+    BMPrintRanks(optNotepad, optHTM, optScroll, chkWebUpdate, false, true);
+  } else if (processed && chkWebUpdate) {
+    BMPrintRanks(false, false, false, true, false, true);
+  }
+  if (processed && chkMatchesCycle) Guard("chkMatchesCycle_Click", [&] { ShowReport(false, true); });
   Refresh();
+}
+
+void ScorerScreen::SaveUploadFields() {
+  SettingsStore& s = ws_.settings;
+  s.Save(setting::kScorerFtpHost, Trim(txtHostName));
+  s.Save(setting::kScorerFtpUser, Trim(txtUserName));
+  s.Save(setting::kScorerFtpPage, Trim(txtWebPage));
+  // Kept in the password store, never in the settings file.
+  s.Delete("RMT", "Bridgemate", "Password");
+  auto& net = ws_.Module<NetServices>();
+  if (txtPassword.empty()) {
+    net.credentials().Erase(kFtpAccount);
+  } else if (!net.credentials().Write(kFtpAccount, txtPassword) && !net.told_session_only) {
+    net.told_session_only = true;
+    ws_.ui.Message(
+        "No desktop keyring is available, so the password is kept only until the program "
+        "ends.");
+  }
+}
+
+bool ScorerScreen::ImportNameRows(const std::string& backup, const std::string& database,
+                                  const std::string& table, const char* done) {
+  std::string csv;
+  {
+    ScorerDb db = ScorerDb::Open(database);
+    Recordset rs = db.OpenTable(table);
+    csv = NamesCsv(rs);
+  }
+  WriteWholeFile(ws_.startup.ReportsFolder + "TempFile.txt", csv);
+  const std::string& members = ws_.startup.MembersFilePath;
+  std::error_code ec;
+  const bool had_members = fs::is_regular_file(members, ec);
+  if (had_members) {
+    fs::create_directories(fs::path(backup).parent_path(), ec);
+    fs::copy_file(members, backup, fs::copy_options::overwrite_existing);
+  }
+  const MemberImportResult r = ImportCSV(ws_, csv);
+  if (!r.imported) {
+    if (had_members) fs::copy_file(backup, members, fs::copy_options::overwrite_existing);
+    return false;
+  }
+  lstLog.push_back(done);
+  AppendScorerLog(ws_, done);
+  return true;
+}
+
+bool ScorerScreen::BMImportPlayerNames(const std::string& backup) {
+  return ImportNameRows(backup, State(ws_).ScorerDatabasePath, "PlayerNames",
+                        "Imported BCS Player Names Table");
+}
+
+bool ScorerScreen::BMImportBMPlayerDB(const std::string& backup) {
+  return ImportNameRows(backup, ScorerPlayerDbPath(ws_), "PlayerNameDatabase",
+                        "Imported BMPlayerDB.mdb");
+}
+
+namespace {
+
+std::string MembersBackupPath(Workspace& ws) {
+  const DateTime now = ws.clock.Now();
+  char time[8];
+  std::snprintf(time, sizeof time, "-%02d%02d", now.hour, now.minute);
+  return ws.startup.BackupsFolder + "Members" + FormatDateIso(now) + time;
+}
+
+}  // namespace
+
+void ScorerScreen::cmdImportNames_Click() {
+  Guard("cmdImportNames_Click", [&] {
+    const std::string& database = State(ws_).ScorerDatabasePath;
+    std::error_code ec;
+    if (database.empty() || !fs::is_regular_file(database, ec)) {
+      ws_.ui.Message("There is no scorer database yet: create it first.");
+      return;
+    }
+    BMImportPlayerNames(MembersBackupPath(ws_));
+  });
+}
+
+void ScorerScreen::cmdImportBMPlayerDB_Click() {
+  Guard("cmdImportBMPlayerDB_Click", [&] {
+    const std::string names = ScorerPlayerDbPath(ws_);
+    std::error_code ec;
+    if (!fs::is_regular_file(names, ec)) {
+      ws_.ui.Message(names + " does not exist?" + kCrLf +
+                     "It is automatically created by the BCS program installation.");
+      return;
+    }
+    const std::string code = ws_.startup.NationalBodyCode;
+    const std::string backup = MembersBackupPath(ws_);
+    if (ws_.ui.YesNo("Import " + code + " Database into Scorer's Player Database?" + kCrLf +
+                     "The current Scorer Player Database  will be preserved in " + backup) !=
+        kAnswerYes) {
+      return;
+    }
+    BMImportBMPlayerDB(backup);
+  });
 }
 
 void ScorerScreen::Refresh() {

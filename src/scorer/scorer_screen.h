@@ -47,6 +47,9 @@ class ScorerScreen {
   std::string txtDatabase;
   std::string txtBMFile;
   std::string txtScrollFolder;
+  std::string cmdImportBMPlayerDB_caption;
+  // The live ranking upload: FTP host, user, password (kept in the password store) and remote file.
+  std::string txtHostName, txtUserName, txtPassword, txtWebPage;
 
   bool cmdCreate_enabled = true;
   bool cmdLaunch_enabled = false;
@@ -79,6 +82,8 @@ class ScorerScreen {
   // Polling intervals in ms; 0 = stopped (or suspended while a ranking is produced).
   int tmrResults_interval = 0;
   int tmrNumbers_interval = 0;
+  // While it runs, a new scrolling ranking is not written again; it stops when it first fires.
+  int tmrScroll_interval = 0;
   bool returned = false;
 
   // ---- Handlers ----
@@ -99,14 +104,31 @@ class ScorerScreen {
   void cmdResetBM_Click();
   void cmdClearLog_Click() { lstLog.clear(); }
   void cmdScrollFolder_Click();
+  void cmdTestUpload_Click();
+  void cmdImportNames_Click();
+  void cmdImportBMPlayerDB_Click();
+  void optDisplay_Click(int display);  // 0 Notepad, 1 Web Table, 2 Scroll
+  void chkRanksCycle_Click(bool on);
+  void chkMatchesCycle_Click(bool on);
+  void chkWebUpdate_Click(bool on);
   void tab_Click(int index);
   void tmrResults_Timer();
   void tmrNumbers_Timer();
+  void tmrScroll_Timer() { tmrScroll_interval = 0; }
 
   void BMInitialise();
   void BMStartReceiving();
-  // Produces the ranking in the chosen display (text in the viewer, or the web table).
-  void BMPrintRanks(bool notepad, bool web_table);
+  // Produces and publishes the ranking: text in the viewer, the web table in the browser, the
+  // scrolling page, and the upload to the live-results host. Polling is suspended meanwhile.
+  void BMPrintRanks(bool notepad, bool web_table, bool scroll, bool upload, bool refresh,
+                    bool header);
+  // Uploads one file to "WebPage" on the live-results host; the outcome goes to the upload log.
+  void BMFTPUploadCL(const std::string& file);
+  // Copies names into the player database from the scorer database's PlayerNames table, or from
+  // the national names database; the player database is backed up to `backup` first and put back
+  // when the import fails.
+  bool BMImportPlayerNames(const std::string& backup);
+  bool BMImportBMPlayerDB(const std::string& backup);
 
   // Redraws the lists of the tab showing.
   void Refresh();
@@ -121,6 +143,14 @@ class ScorerScreen {
   void ShowMissing();
   void AfterResults(bool processed, bool changed);
   std::string ReportPath(const std::string& name, const char* extension) const;
+  std::string ScrollPath(const std::string& name) const;
+  // Turns a text report into the scrolling page named `name` + slot + ".htm"; "" after a fault.
+  std::string ScrollPage(const std::string& text_file, const std::string& name);
+  // Match scores (or travellers) in the chosen display.
+  void ShowReport(bool travellers, bool scroll);
+  bool ImportNameRows(const std::string& backup, const std::string& database,
+                      const std::string& table, const char* done);
+  void SaveUploadFields();
 
   Workspace& ws_;
 };

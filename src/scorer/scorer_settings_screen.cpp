@@ -66,15 +66,10 @@ constexpr Caption kCaptions[] = {
     {"BM2NumberEntryEachRound", "Allow for changes in line-up (Teams only)"},
 };
 
-struct Extra {
-  const char* key;
-  const char* caption;
-  const char* default_value;
-};
-constexpr Extra kExtras[] = {
-    {"HomeTableEntry", "Home-table player entry", "0"},
-    {"BM2BMPro", "Concurrent mode (/pi)", "0"},
-    {"BMLetters", "Section names as section letters", "0"},
+constexpr Caption kExtras[] = {
+    {"HomeTableEntry", "Home-table player entry"},
+    {"BM2BMPro", "Concurrent mode (/pi)"},
+    {"BMLetters", "Section names as section letters"},
 };
 
 // The national defaults ("Set Swiss Pairs Defaults").
@@ -132,7 +127,7 @@ void ScorerSettingsScreen::Form_Load() {
     const std::string code = ws_.startup.NationalBodyCode;
     for (const Caption& c : kCaptions) {
       const SettingColumn* col = by_key.at(c.key);
-      ScorerOption o{c.key, c.caption, KindOf(col->column), {}, {}, col->default_value};
+      ScorerOption o{c.key, c.caption, KindOf(col->column), {}, {}};
       if (o.key == "BM2NameSource") {
         o.kind = ScorerOption::Kind::kList;
         o.items = {"Player Names Table", code + " Names Table", "Preset or Updated by Program",
@@ -140,8 +135,8 @@ void ScorerSettingsScreen::Form_Load() {
       }
       options.push_back(std::move(o));
     }
-    for (const Extra& e : kExtras) {
-      options.push_back({e.key, e.caption, ScorerOption::Kind::kCheck, {}, {}, e.default_value});
+    for (const Caption& e : kExtras) {
+      options.push_back({e.key, e.caption, ScorerOption::Kind::kCheck, {}, {}});
     }
     Load("Settings");
   });
@@ -160,7 +155,7 @@ void ScorerSettingsScreen::SetValue(const std::string& key, const std::string& v
 
 void ScorerSettingsScreen::Load(const char* section) {
   for (ScorerOption& o : options) {
-    o.value = Normalise(o, ws_.settings.Get("ST", section, o.key, o.default_value));
+    o.value = Normalise(o, ws_.settings.Get("ST", section, o.key));
   }
 }
 

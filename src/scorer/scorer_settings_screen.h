@@ -17,7 +17,6 @@ struct ScorerOption {
   Kind kind = Kind::kCheck;
   std::vector<std::string> items;  // kList: the entries, the value is the index
   std::string value;               // "1" / "0" for a tick, the number, the index or the text
-  std::string default_value;
 };
 
 class ScorerSettingsScreen {

@@ -668,13 +668,13 @@ void DetailsScreen::cmdRestoreDefaults_Click() {
         {"Director", &txtDirector},         {"Scorer", &txtScorer},
         {"BridgeWebsClub", &txtBWClub},     {"BridgeWebsCode", &txtBWCode}};
     for (const auto& [key, value] : texts) *value = st.Get(app, kClubDefaults, key);
-    const std::string country = st.Get("RMT", kClubDefaults, "Country", "England");
+    const std::string country = st.Get(setting::kClubDefaultsCountry);
     cboCountry = CountryPosition(country) >= 0 ? country : "England";
-    txtWebSite = st.Get("RMT", kClubDefaults, "WebSite");
+    txtWebSite = st.Get(setting::kClubDefaultWebSite);
     LoadEventCode();
-    const int code = st.GetInt("ST", kClubDefaults, "P2PCharged", 0);
+    const int code = st.GetInt(setting::kClubP2PCharged);
     cboEventCode = code >= 0 && code < static_cast<int>(cboEventCodeItems.size()) ? code : 0;
-    const int scoring = st.GetInt("ST", kClubDefaults, "Scoring", 0);
+    const int scoring = st.GetInt(setting::kClubScoring);
     cboScoring = scoring >= 0 && scoring <= 1 ? scoring : 0;
     return 0;
   });

@@ -5,14 +5,15 @@
 #include <filesystem>
 #include <memory>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 
 namespace swiss {
 namespace fs = std::filesystem;
 
 std::string ScorerPlayerDbPath(Workspace& ws) {
-  const std::string default_folder = (fs::path("/") / "Quillon").string();
-  std::string folder = ws.settings.Get("RFCM", "Settings", "BMPlayerDBLocation", default_folder);
+  std::string folder = ws.settings.Get(setting::kBMPlayerDBLocation);
+  if (Trim(folder).empty()) folder = (fs::path("/") / "Quillon").string();
   return (fs::path(folder) / "BMPlayerDB.mdb").string();
 }
 

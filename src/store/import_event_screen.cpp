@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "admin/settings_catalogue.h"
 #include "app/clock.h"
 #include "app/handler_error.h"
 #include "app/text.h"
@@ -119,7 +120,7 @@ void ImportEventScreen::ListSelectedEvents() {
 void ImportEventScreen::cmdSetFolder_Click() {
   RunHandler(ws_.ui, "cmdSetFolder_Click", kForm, [&] {
     const std::string start =
-        ws_.settings.Get("ST", "ImportEvent", "InitDirE", ws_.startup.DataFolder);
+        ws_.settings.Get(setting::kImportEventInitDir);
     auto folder = ws_.ui.ChooseFolder(FolderPrompt(), start);
     if (folder) SetSelectedFolder(*folder);
   });

@@ -66,8 +66,8 @@ QRect PlaceWindow(QPoint saved, QSize wanted, const QList<QRect>& screens) {
 }
 
 void RestoreFormPosition(Workspace& ws, QWidget& form, const std::string& section) {
-  const QPoint saved(ws.settings.GetInt("ST", section, "Left", 0),
-                     ws.settings.GetInt("ST", section, "Top", 0));
+  const QPoint saved(ws.settings.GetInt("ST", section, "Left"),
+                     ws.settings.GetInt("ST", section, "Top"));
   const QList<QRect> screens = AvailableAreas();
   // The frame adds a title bar and borders around the size the form asks for.
   const QSize frame = FrameExtra(form);
@@ -78,6 +78,20 @@ void RestoreFormPosition(Workspace& ws, QWidget& form, const std::string& sectio
   const QRect place = PlaceWindow(saved, wanted + frame, screens);
   form.resize((place.size() - frame).expandedTo(QSize(1, 1)));
   form.move(place.topLeft());
+}
+
+void FitToScreen(QWidget& window) {
+  QSize wanted = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
+  wanted = wanted.expandedTo(window.minimumSizeHint());
+  const QSize frame = FrameExtra(window);
+  // Over the middle of the window it belongs to; a place on no screen centres it on the primary.
+  QPoint at(-100000, -100000);
+  if (const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr) {
+    at = owner->frameGeometry().center() - QPoint(wanted.width() / 2, wanted.height() / 2);
+  }
+  const QRect place = PlaceWindow(at, wanted + frame, AvailableAreas());
+  window.resize((place.size() - frame).expandedTo(QSize(1, 1)));
+  window.move(place.topLeft());
 }
 
 void SaveFormPosition(Workspace& ws, const QWidget& form, const std::string& section) {

@@ -21,6 +21,9 @@ class Shell;
 // form is made no larger than the screen's available area. Grid-output windows use section
 // "FormFlexPosition".
 void RestoreFormPosition(Workspace& ws, QWidget& form, const std::string& section = "FormPosition");
+// For a window that keeps no position of its own (dialogs, helper windows): over the middle of the
+// window it belongs to, no larger than the screen, and wholly on a screen present now.
+void FitToScreen(QWidget& window);
 // Saves the form's position for the next form to take, unless its title bar is off every screen.
 void SaveFormPosition(Workspace& ws, const QWidget& form,
                       const std::string& section = "FormPosition");

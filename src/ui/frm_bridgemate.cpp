@@ -15,12 +15,14 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/text.h"
+#include "ui/forms.h"
 #include "ui/shell.h"
 
 namespace swiss {
@@ -62,12 +64,6 @@ QTableWidget* List(const char* name, QWidget* parent) {
   t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   t->horizontalHeader()->setStretchLastSection(true);
   return t;
-}
-
-// Buttons whose function another piece of work builds: shown, disabled, with a tooltip.
-void Unbuilt(QWidget* w, const char* what) {
-  w->setEnabled(false);
-  w->setToolTip(QString(what) + " is not built yet");
 }
 
 }  // namespace
@@ -188,6 +184,9 @@ FrmBridgemate::FrmBridgemate(Workspace& ws, QWidget* parent)
   tmrResults_->setObjectName("tmrResults");
   tmrNumbers_ = new QTimer(this);
   tmrNumbers_->setObjectName("tmrNumbers");
+  tmrScroll_ = new QTimer(this);
+  tmrScroll_->setObjectName("tmrScroll");
+  connect(tmrScroll_, &QTimer::timeout, this, [this] { Run([this] { model_.tmrScroll_Timer(); }); });
   connect(tmrResults_, &QTimer::timeout, this, [this] { Run([this] { model_.tmrResults_Timer(); }); });
   connect(tmrNumbers_, &QTimer::timeout, this, [this] { Run([this] { model_.tmrNumbers_Timer(); }); });
 
@@ -210,12 +209,18 @@ QPushButton* FrmBridgemate::Button(const char* name, const char* caption,
   return b;
 }
 
-QCheckBox* FrmBridgemate::Tick(const char* name, const char* caption, bool ScorerScreen::*member) {
+QCheckBox* FrmBridgemate::Tick(const char* name, const char* caption, bool ScorerScreen::*member,
+                               void (ScorerScreen::*handler)(bool)) {
   auto* c = new QCheckBox(caption, this);
   c->setObjectName(name);
-  connect(c, &QCheckBox::toggled, this, [this, member](bool on) {
-    if (!showing_) model_.*member = on;
-  });
+  if (handler) {
+    connect(c, &QCheckBox::clicked, this,
+            [this, handler](bool on) { Run([=, this] { (model_.*handler)(on); }); });
+  } else {
+    connect(c, &QCheckBox::toggled, this, [this, member](bool on) {
+      if (!showing_) model_.*member = on;
+    });
+  }
   refreshers_.push_back([this, c, member] { c->setChecked(model_.*member); });
   return c;
 }
@@ -253,12 +258,11 @@ QWidget* FrmBridgemate::BuildControl() {
   auto* settings = Button("cmdSettings", "Set BCS Options", nullptr);
   connect(settings, &QPushButton::clicked, this, &FrmBridgemate::OpenSettings);
   v->addWidget(settings);
-  auto* import_names = Button("cmdImportNames", "Copy BCS Player Names Table to Scorer Database", nullptr);
-  Unbuilt(import_names, "Importing names into the player database");
-  v->addWidget(import_names);
-  auto* import_db = Button("cmdImportBMPlayerDB", "", nullptr);
-  import_db->setText(Q("Copy " + ws_.startup.NationalBodyCode + " BCS-Database to Scorer Database"));
-  Unbuilt(import_db, "Importing names into the player database");
+  v->addWidget(Button("cmdImportNames", "Copy BCS Player Names Table to Scorer Database",
+                      &ScorerScreen::cmdImportNames_Click));
+  auto* import_db = Button("cmdImportBMPlayerDB", "", &ScorerScreen::cmdImportBMPlayerDB_Click);
+  refreshers_.push_back(
+      [this, import_db] { import_db->setText(Q(model_.cmdImportBMPlayerDB_caption)); });
   v->addWidget(import_db);
   v->addWidget(Button("cmdRestart", "Restart", &ScorerScreen::cmdRestart_Click));
   v->addStretch();
@@ -292,15 +296,15 @@ QWidget* FrmBridgemate::BuildDisplay() {
   htm->setObjectName("optHTM");
   auto* scroll = new QRadioButton("Scroll", display);
   scroll->setObjectName("optScroll");
-  Unbuilt(scroll, "The scrolling display page");
-  dv->addWidget(notepad);
-  dv->addWidget(htm);
-  dv->addWidget(scroll);
-  connect(notepad, &QRadioButton::clicked, this, [this] { model_.optNotepad = true; model_.optHTM = false; });
-  connect(htm, &QRadioButton::clicked, this, [this] { model_.optNotepad = false; model_.optHTM = true; });
+  QRadioButton* const choices[] = {notepad, htm, scroll};
+  for (int i = 0; i < 3; ++i) {
+    dv->addWidget(choices[i]);
+    connect(choices[i], &QRadioButton::clicked, this, [this, i] { model_.optDisplay_Click(i); });
+  }
   refreshers_.push_back([=, this] {
     notepad->setChecked(model_.optNotepad);
     htm->setChecked(model_.optHTM);
+    scroll->setChecked(model_.optScroll);
   });
   grid->addWidget(display, 0, 0);
 
@@ -324,10 +328,12 @@ QWidget* FrmBridgemate::BuildDisplay() {
   sv->addWidget(ranks, 0, 0);
   sv->addWidget(matches, 1, 0);
   sv->addWidget(travellers, 2, 0);
-  sv->addWidget(Tick("chkRanksCycle", "Ranks after each batch", &ScorerScreen::chkRanksCycle), 0, 1);
-  auto* matches_cycle = Tick("chkMatchesCycle", "Matches after each batch", &ScorerScreen::chkMatchesCycle);
-  Unbuilt(matches_cycle, "The scrolling display page");
-  sv->addWidget(matches_cycle, 1, 1);
+  sv->addWidget(Tick("chkRanksCycle", "Ranks after each batch", &ScorerScreen::chkRanksCycle,
+                     &ScorerScreen::chkRanksCycle_Click),
+                0, 1);
+  sv->addWidget(Tick("chkMatchesCycle", "Matches after each batch", &ScorerScreen::chkMatchesCycle,
+                     &ScorerScreen::chkMatchesCycle_Click),
+                1, 1);
   refreshers_.push_back([=, this] {
     for (QPushButton* b : {ranks, matches, travellers}) b->setEnabled(model_.displays_enabled);
   });
@@ -335,19 +341,28 @@ QWidget* FrmBridgemate::BuildDisplay() {
 
   auto* web = new QGroupBox("Live ranking upload", page);
   auto* form = new QFormLayout(web);
-  for (const auto& [name, caption] : std::vector<std::pair<const char*, const char*>>{
-           {"txtHostName", "Host"}, {"txtUserName", "User"}, {"txtPassword", "Password"}, {"txtWebPage", "Web page"}}) {
+  struct Field {
+    const char* name;
+    const char* caption;
+    std::string ScorerScreen::*value;
+  };
+  for (const Field& f : {Field{"txtHostName", "Host", &ScorerScreen::txtHostName},
+                         Field{"txtUserName", "User", &ScorerScreen::txtUserName},
+                         Field{"txtPassword", "Password", &ScorerScreen::txtPassword},
+                         Field{"txtWebPage", "Web page", &ScorerScreen::txtWebPage}}) {
     auto* edit = new QLineEdit(web);
-    edit->setObjectName(name);
-    if (std::string(name) == "txtPassword") edit->setEchoMode(QLineEdit::Password);
-    Unbuilt(edit, "The live ranking upload");
-    form->addRow(caption, edit);
+    edit->setObjectName(f.name);
+    if (f.value == &ScorerScreen::txtPassword) edit->setEchoMode(QLineEdit::Password);
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, value = f.value](const QString& t) { model_.*value = t.toStdString(); });
+    refreshers_.push_back([this, edit, value = f.value] {
+      if (edit->text().toStdString() != model_.*value) edit->setText(Q(model_.*value));
+    });
+    form->addRow(f.caption, edit);
   }
-  auto* web_update = new QCheckBox("Web Update", web);
-  web_update->setObjectName("chkWebUpdate");
-  Unbuilt(web_update, "The live ranking upload");
-  auto* test_upload = Button("cmdTestUpload", "Test Upload", nullptr);
-  Unbuilt(test_upload, "The live ranking upload");
+  auto* web_update = Tick("chkWebUpdate", "Web Update", &ScorerScreen::chkWebUpdate,
+                          &ScorerScreen::chkWebUpdate_Click);
+  auto* test_upload = Button("cmdTestUpload", "Test Upload", &ScorerScreen::cmdTestUpload_Click);
   form->addRow(web_update, test_upload);
   auto* log = new QListWidget(web);
   log->setObjectName("lstLog");
@@ -356,6 +371,7 @@ QWidget* FrmBridgemate::BuildDisplay() {
   refreshers_.push_back([this, log] {
     log->clear();
     for (const auto& l : model_.lstLog) log->addItem(Q(l));
+    log->scrollToBottom();
   });
   grid->addWidget(web, 1, 1);
 
@@ -364,9 +380,8 @@ QWidget* FrmBridgemate::BuildDisplay() {
   folder->setObjectName("txtScrollFolder");
   scroll_row->addWidget(new QLabel("Scroll folder:", page));
   scroll_row->addWidget(folder, 1);
-  auto* change = Button("cmdScrollFolder", "Change Location of Scroll File", &ScorerScreen::cmdScrollFolder_Click);
-  Unbuilt(change, "The scrolling display page");
-  scroll_row->addWidget(change);
+  scroll_row->addWidget(Button("cmdScrollFolder", "Change Location of Scroll File",
+                               &ScorerScreen::cmdScrollFolder_Click));
   refreshers_.push_back([this, folder] { folder->setText(Q(model_.txtScrollFolder)); });
   grid->addLayout(scroll_row, 2, 0, 1, 2);
   grid->setRowStretch(3, 1);
@@ -391,6 +406,7 @@ void FrmBridgemate::ShowModel() {
   };
   sync(tmrResults_, model_.tmrResults_interval);
   sync(tmrNumbers_, model_.tmrNumbers_interval);
+  sync(tmrScroll_, model_.tmrScroll_interval);
   showing_ = false;
 }
 
@@ -399,6 +415,7 @@ void FrmBridgemate::OpenSettings() {
   tmrResults_->stop();
   tmrNumbers_->stop();
   FrmBMSettings dialog(ws_, this);
+  FitToScreen(dialog);
   dialog.exec();
   ShowModel();
 }
@@ -487,7 +504,11 @@ FrmBMSettings::FrmBMSettings(Workspace& ws, QWidget* parent) : QDialog(parent), 
   add("cmdOK", "OK", &ScorerSettingsScreen::cmdOK_Click)->setDefault(true);
   add("cmdCancel", "Cancel", &ScorerSettingsScreen::cmdCancel_Click);
   ShowModel();
-  resize(sizeHint().width() + 200, 600);
+  // Every option in view where the screen allows it; FitToScreen then bounds it by the screen.
+  const QStyle* st = style();
+  const int margin = st->pixelMetric(QStyle::PM_LayoutLeftMargin);
+  resize(inner->sizeHint().width() + st->pixelMetric(QStyle::PM_ScrollBarExtent) + 3 * margin,
+         inner->sizeHint().height() + buttons->sizeHint().height() + 4 * margin);
 }
 
 void FrmBMSettings::ShowModel() {

@@ -37,7 +37,9 @@ class FrmBridgemate : public QWidget {
 
  private:
   QPushButton* Button(const char* name, const char* caption, void (ScorerScreen::*handler)());
-  QCheckBox* Tick(const char* name, const char* caption, bool ScorerScreen::*member);
+  // A tick that only sets its model member, or (with a handler) one whose click does something.
+  QCheckBox* Tick(const char* name, const char* caption, bool ScorerScreen::*member,
+                  void (ScorerScreen::*handler)(bool) = nullptr);
   QComboBox* Combo(const char* name);
   QWidget* BuildControl();
   QWidget* BuildDisplay();
@@ -49,7 +51,7 @@ class FrmBridgemate : public QWidget {
   bool showing_ = false;
   std::vector<std::function<void()>> refreshers_;  // each control's show-the-model step
   QTabWidget* tabs_ = nullptr;
-  QTimer *tmrResults_ = nullptr, *tmrNumbers_ = nullptr;
+  QTimer *tmrResults_ = nullptr, *tmrNumbers_ = nullptr, *tmrScroll_ = nullptr;
 };
 
 class FrmBMSettings : public QDialog {

@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/forms.h"
 #include "scoring/vp_scale_print.h"
 #include "setup/details_lists.h"
 #include "ui/frm_club.h"
@@ -492,6 +493,7 @@ void FrmDetails::OpenClubLookup() {
   ClubScreen* picker = model_.club_lookup();
   if (!picker) return;
   FrmClub dialog(*picker, this);
+  FitToScreen(dialog);
   if (dialog.exec() == 1) {
     model_.ClubChosen(*picker);
     ShowModel();

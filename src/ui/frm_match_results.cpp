@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "ui/forms.h"
 #include "entry/scores_screen.h"
 #include "ui/grid_editing.h"
 #include "ui/shell.h"
@@ -369,6 +370,7 @@ void FrmMatchResults::ShowBigScreen() {
     bigGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->addWidget(bigGrid_);
     bigScreen_->resize(720, 230);
+    FitToScreen(*bigScreen_);
   }
   bool imps = model_.ImpMode();
   QStringList headers = {"Team"};

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/forms.h"
 #include "ui/frm_internet.h"
 #include "ui/frm_printer.h"
 #include "ui/print_service_qt.h"
@@ -186,6 +187,7 @@ FrmReports::FrmReports(Shell& shell)
     if (!model_.open_internet) return;
     model_.open_internet = false;
     FrmInternet screen(shell_.ws(), this);
+    FitToScreen(screen);
     screen.exec();
     Refresh();
   });
@@ -281,6 +283,7 @@ void FrmReports::Run(F&& handler) {
 void FrmReports::OpenPrinterSettings() {
   model_.printer_settings_requested = false;
   FrmPrinter settings(shell_.ws(), QtPrinter(shell_.ws()), this);
+  FitToScreen(settings);
   settings.exec();
 }
 

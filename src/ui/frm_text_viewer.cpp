@@ -25,6 +25,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "ui/forms.h"
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "ui/print_service_qt.h"
 
@@ -72,10 +74,10 @@ FrmTextViewer::FrmTextViewer(Workspace& ws, QWidget* parent) : QMainWindow(paren
   txtMain_ = new QTextEdit;
   txtMain_->setObjectName("txtMain");
   txtMain_->setLineWrapMode(QTextEdit::NoWrap);
-  QFont font(Q(ws_.settings.Get("RMT", "Printer", "NotePadFont", "Courier New")));
+  QFont font(Q(ws_.settings.Get(setting::kNotePadFont)));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
-  font.setPointSize(ws_.settings.GetInt("RMT", "Printer", "NotePadFontSize", 10));
+  font.setPointSize(ws_.settings.GetInt(setting::kNotePadFontSize));
   txtMain_->setFont(font);
   setCentralWidget(txtMain_);
   lblLine_ = new QLabel;
@@ -236,6 +238,7 @@ void FrmTextViewer::Print() {
 void FrmTextViewer::Find() {
   auto* box = new FrmFind(ws_.ui, *txtMain_, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
+  FitToScreen(*box);
   box->show();
 }
 
@@ -280,10 +283,10 @@ void FrmTextViewer::ShowSelectionState() {
 
 void FrmTextViewer::RestoreGeometry() {
   const SettingsStore& s = ws_.settings;
-  QRect want(static_cast<int>(s.GetInt("ST", kSection, "MainLeft", 0) / kTwipsPerPixel),
-             static_cast<int>(s.GetInt("ST", kSection, "MainTop", 0) / kTwipsPerPixel),
-             static_cast<int>(s.GetInt("ST", kSection, "MainWidth", 9675) / kTwipsPerPixel),
-             static_cast<int>(s.GetInt("ST", kSection, "MainHeight", 7230) / kTwipsPerPixel));
+  QRect want(static_cast<int>(s.GetInt(setting::kViewerLeft) / kTwipsPerPixel),
+             static_cast<int>(s.GetInt(setting::kViewerTop) / kTwipsPerPixel),
+             static_cast<int>(s.GetInt(setting::kViewerWidth) / kTwipsPerPixel),
+             static_cast<int>(s.GetInt(setting::kViewerHeight) / kTwipsPerPixel));
   // Only onto a screen that is there now, and never larger than it.
   QScreen* screen = QGuiApplication::screenAt(want.topLeft());
   if (!screen) screen = QGuiApplication::primaryScreen();

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "ui/forms.h"
 #include "ui/print_service_qt.h"
 
 namespace swiss {
@@ -58,6 +59,7 @@ FrmWebBrowser* FrmWebBrowser::ShowFile(Workspace& ws, const std::string& file) {
     window->deleteLater();
     return nullptr;
   }
+  FitToScreen(*window);
   window->show();
   window->raise();
   return window;

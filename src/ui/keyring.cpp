@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <memory>
 
+#include "ui/forms.h"
 #include "app/workspace.h"
 #include "net/net_services.h"
 #include "ui/frm_send_mail.h"
@@ -66,6 +67,7 @@ void InstallNetServices(Workspace& ws) {
   net.keyring = &keyring;
   net.show_send_screen = [&ws](SendMailScreen& model) {
     FrmSendMail dialog(ws, model);
+    FitToScreen(dialog);
     dialog.exec();
   };
   // The program's own browser window: one, reused, captioned with the address.
@@ -83,6 +85,7 @@ void InstallNetServices(Workspace& ws) {
       (*browser)->setAttribute(Qt::WA_DeleteOnClose);
       (*browser)->setOpenExternalLinks(true);
       (*browser)->resize(900, 650);
+      FitToScreen(**browser);
     }
     (*browser)->setSource(a.startsWith("file:") ? QUrl(a) : QUrl::fromLocalFile(a));
     (*browser)->setWindowTitle(a);

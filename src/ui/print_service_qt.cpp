@@ -13,6 +13,7 @@
 #include <QPrinterInfo>
 #include <cmath>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 
 namespace swiss {
@@ -76,7 +77,7 @@ void QtPrintService::SetPdfOutput(const QString& file) { pdf_output_ = file; }
 double QtPrintService::LeftMarginInches() const {
   bool ok = false;
   double m =
-      QString::fromStdString(settings_.Get("RMT", "Printer", "LeftMargin", "0.1")).toDouble(&ok);
+      QString::fromStdString(settings_.Get(setting::kLeftMargin)).toDouble(&ok);
   return ok && m >= 0 && m <= 2 ? m : 0.1;
 }
 

@@ -2,6 +2,9 @@
 
 #include <random>
 
+#include <gtest/gtest.h>
+
+#include "admin/settings_catalogue.h"
 #include "app/startup.h"
 
 namespace swiss::testing {
@@ -23,6 +26,8 @@ TempDir::~TempDir() {
 
 TestWorkspace::TestWorkspace(bool initialise) {
   settings_ = std::make_unique<SettingsStore>((dir_.path() / "settings.ini").string());
+  // Every read the tests drive must find its default in the catalogue.
+  ReportUncataloguedReads(*settings_, [](const std::string& what) { ADD_FAILURE() << what; });
   ws_ = std::make_unique<Workspace>(ui_, *settings_, clock_);
   if (initialise) {
     StartupOptions options;

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include <string>
+#include <vector>
+
+#include "admin/settings_catalogue.h"
 #include "app/clock.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
@@ -28,6 +32,9 @@ class ShellTest : public QObject {
     ui_ = std::make_unique<QtUi>();
     ui_->SetScripted(true);
     settings_ = std::make_unique<SettingsStore>((dir_->path() + "/settings.ini").toStdString());
+    unknown_settings_.clear();
+    ReportUncataloguedReads(*settings_,
+                             [this](const std::string& what) { unknown_settings_.push_back(what); });
     clock_ = std::make_unique<FixedClock>(now);
     ws_ = std::make_unique<Workspace>(*ui_, *settings_, *clock_);
     shell_ = std::make_unique<Shell>(*ws_);
@@ -57,6 +64,8 @@ class ShellTest : public QObject {
   void StopShell() {
     UnloadAllForms();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Every setting the windows read must be in the catalogue.
+    QVERIFY2(unknown_settings_.empty(), unknown_settings_.empty() ? "" : unknown_settings_[0].c_str());
   }
 
   void DropShell() {
@@ -70,6 +79,7 @@ class ShellTest : public QObject {
   std::unique_ptr<FixedClock> clock_;
   std::unique_ptr<Workspace> ws_;
   std::unique_ptr<Shell> shell_;
+  std::vector<std::string> unknown_settings_;
 };
 
 }  // namespace swiss::uitest

@@ -1,8 +1,9 @@
-// The scorer session window and its options dialog offscreen: they build from their models, the
-// buttons of unbuilt functions are disabled with a tooltip, Create Database starts the timers, and
-// results arriving show in the results list.
+// The scorer session window and its options dialog offscreen: they build from their models, every
+// control is live and forwards to the model, Create Database starts the timers, and results
+// arriving show in the results list.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "../movement/draw_event_builder.h"
+#include "admin/settings_catalogue.h"
 #include "app/scripted_ui.h"
 #include "app/startup.h"
 #include "movement/swiss_draw.h"
@@ -30,11 +32,20 @@ class FrmBridgemateTest : public QObject {
   std::unique_ptr<SettingsStore> settings_;
   FixedClock clock_{DateTime{2026, 12, 13, 19, 30, 0}};
   std::unique_ptr<Workspace> ws_;
+  std::vector<std::string> unknown_settings_;
 
  private slots:
+  // Every setting the windows read must be in the catalogue.
+  void cleanup() {
+    QVERIFY2(unknown_settings_.empty(), unknown_settings_.empty() ? "" : unknown_settings_[0].c_str());
+  }
+
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
     settings_ = std::make_unique<SettingsStore>((dir_->path() + "/settings.ini").toStdString());
+    unknown_settings_.clear();
+    ReportUncataloguedReads(*settings_,
+                             [this](const std::string& what) { unknown_settings_.push_back(what); });
     ws_ = std::make_unique<Workspace>(ui_, *settings_, clock_);
     StartupOptions options;
     options.data_folder = (dir_->path() + "/data").toStdString();
@@ -56,10 +67,22 @@ class FrmBridgemateTest : public QObject {
     auto* create = w.findChild<QPushButton*>("cmdCreate");
     QVERIFY(create && create->isEnabled());
     QVERIFY(!w.findChild<QPushButton*>("cmdLaunch")->isEnabled());
-    auto* scroll = w.findChild<QRadioButton*>("optScroll");
-    QVERIFY(scroll && !scroll->isEnabled() && !scroll->toolTip().isEmpty());
-    auto* upload = w.findChild<QPushButton*>("cmdTestUpload");
-    QVERIFY(upload && !upload->isEnabled() && !upload->toolTip().isEmpty());
+    // Every control of the screen works: none is left disabled for later.
+    for (const char* name : {"optScroll", "cmdTestUpload", "chkWebUpdate", "chkMatchesCycle",
+                             "txtHostName", "cmdScrollFolder", "cmdImportNames",
+                             "cmdImportBMPlayerDB"}) {
+      auto* control = w.findChild<QWidget*>(name);
+      QVERIFY2(control && control->isEnabled(), name);
+    }
+    QCOMPARE(w.findChild<QPushButton*>("cmdImportBMPlayerDB")->text(),
+             QString::fromStdString("Copy " + ws_->startup.NationalBodyCode +
+                                    " BCS-Database to Scorer Database"));
+    // The display choice goes to the model; the host typed is kept there.
+    w.findChild<QRadioButton*>("optScroll")->click();
+    QVERIFY(w.model().optScroll && !w.model().optNotepad);
+    auto* host = w.findChild<QLineEdit*>("txtHostName");
+    QTest::keyClicks(host, "ftp.club.example");
+    QCOMPARE(w.model().txtHostName, std::string("ftp.club.example"));
 
     create->click();
     QCOMPARE(status->text(), QString("Active"));
