@@ -111,6 +111,8 @@ TEST(Email, AMailtoLinkCarriesRecipientsAndSubject) {
 TEST(Email, AFaultReportNeedsTheClubAddressAndCarriesTheFilesThatExist) {
   TestWorkspace tw;
   tw.ws().Module<NetServices>().show_send_screen = [](SendMailScreen&) {};
+  // Until the club stores its own, the support address serves; an invalid one stops the report.
+  tw.settings().Save("RMT", "Admin", "ClubEmailAddress", "nobody");
   EXPECT_FALSE(EmailFaultReport(tw.ws()));
   EXPECT_EQ(tw.ui().LastMessage(), "Pls set valid Club Contact Email Address");
 

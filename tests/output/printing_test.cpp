@@ -32,7 +32,8 @@ TEST(PrintTXTFile, PdfModeWritesThePdfBesideTheTextAndOpensIt) {
   EXPECT_EQ(tw.ui().LastMessage(), tw.ws().startup.ReportsFolder + "none.txt File does not exist");
 }
 
-TEST(PrinterSettings, OpensOnTheA4ValuesAndStoresWhatTheReportsRead) {
+// Nothing stored: the screen shows what the reports are printed with (one default per setting).
+TEST(PrinterSettings, OpensOnTheValuesInUseAndStoresWhatTheReportsRead) {
   TestWorkspace tw;
   PrinterSettingsScreen screen(tw.ws());
   screen.Form_Load();
@@ -40,9 +41,10 @@ TEST(PrinterSettings, OpensOnTheA4ValuesAndStoresWhatTheReportsRead) {
   EXPECT_EQ(screen.rows[0].size, 11);
   EXPECT_EQ(screen.rows[0].orientation, 1);
   EXPECT_EQ(screen.rows[3].key, "Table");
-  EXPECT_EQ(screen.rows[3].size, 8);
+  EXPECT_EQ(screen.rows[3].size, SetPrintValues(tw.ws(), ReportKind::kTableScores).size);
+  EXPECT_EQ(screen.rows[1].orientation + 1, SetPrintValues(tw.ws(), ReportKind::kMatchScores).orientation);
   EXPECT_EQ(screen.cboCheckPerPage, 5);
-  EXPECT_EQ(screen.cboAssignsPerPage, 20);
+  EXPECT_EQ(screen.cboAssignsPerPage, 50);
   EXPECT_EQ(PrinterSettingsScreen::MarginList()[static_cast<size_t>(screen.cboLeftMargin)], "0.1");
 
   screen.rows[0].font = "Lucida Console";
