@@ -52,9 +52,15 @@ grep -qE "^6\|Spring Teams\|01/04/26\|.*\|4 5$" <<<"$list" || fail "events after
 run settings list >"$tmp/out" || fail "settings list exited $?"
 grep -qxF "RMT|Admin|chkMAPI|1|1" "$tmp/out" || fail "settings list: $(cat "$tmp/out")"
 grep -qxF "ST|Event Details|VPScale|7|7" "$tmp/out" || fail "settings list: $(cat "$tmp/out")"
-printf '[RMT|Admin]\nchkMAPI=0\n[RMT|Scoring]\nUSStyle=0\n' >>"$SWISSTEAMS_CONFIG"
+# The scorer options, each report's print values and the families are listed too.
+for line in "ST|ClubSettings|BM2PINCode|7315|7315" "ST|Printer|MoveFontSize|12|12" \
+            "RMT|Web Sites|*||"; do
+  grep -qxF "$line" "$tmp/out" || fail "settings list lacks $line"
+done
+printf '[RMT|Admin]\nchkMAPI=0\n[RMT|Scoring]\nUSStyle=0\n[RMT|Web Sites]\nXYZ=https://xyz.example/\n' >>"$SWISSTEAMS_CONFIG"
 run settings list --changed >"$tmp/out" || fail "settings list --changed exited $?"
 grep -qxF "RMT|Admin|chkMAPI|0|1" "$tmp/out" || fail "settings list --changed: $(cat "$tmp/out")"
+grep -qxF "RMT|Web Sites|XYZ|https://xyz.example/|" "$tmp/out" || fail "settings list --changed: $(cat "$tmp/out")"
 ! grep -q "USStyle" "$tmp/out" || fail "a stored default listed as changed"
 run settings reset || fail "settings reset exited $?"
 ! grep -q "chkMAPI" "$SWISSTEAMS_CONFIG" || fail "reset kept $(cat "$SWISSTEAMS_CONFIG")"
