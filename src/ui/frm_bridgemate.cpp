@@ -301,6 +301,7 @@ QWidget* FrmBridgemate::BuildDisplay() {
     dv->addWidget(choices[i]);
     connect(choices[i], &QRadioButton::clicked, this, [this, i] { model_.optDisplay_Click(i); });
   }
+  dv->addStretch();  // the choices stay together at the top when the page is tall
   refreshers_.push_back([=, this] {
     notepad->setChecked(model_.optNotepad);
     htm->setChecked(model_.optHTM);
@@ -318,6 +319,7 @@ QWidget* FrmBridgemate::BuildDisplay() {
   ov->addWidget(Tick("chkTeamOrder", "Ranks in Team Order", &ScorerScreen::chkTeamOrder));
   ov->addWidget(Tick("chkRoundOneCorrection", "Treat Round One Correction as original ",
                      &ScorerScreen::chkRoundOneCorrection));
+  ov->addStretch();
   grid->addWidget(options, 0, 1);
 
   auto* show = new QGroupBox("Show", page);
@@ -334,6 +336,7 @@ QWidget* FrmBridgemate::BuildDisplay() {
   sv->addWidget(Tick("chkMatchesCycle", "Matches after each batch", &ScorerScreen::chkMatchesCycle,
                      &ScorerScreen::chkMatchesCycle_Click),
                 1, 1);
+  sv->setRowStretch(3, 1);
   refreshers_.push_back([=, this] {
     for (QPushButton* b : {ranks, matches, travellers}) b->setEnabled(model_.displays_enabled);
   });
