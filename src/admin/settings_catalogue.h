@@ -13,7 +13,9 @@ namespace swiss {
 namespace setting {
 
 // ---- Administration ----
-inline constexpr SettingDef kUseMapi{"RMT", "Admin", "chkMAPI", "1",
+// Until chosen, mail goes through the program's own sending screen, and the administration
+// screen shows that.
+inline constexpr SettingDef kUseMapi{"RMT", "Admin", "chkMAPI", "0",
                                      "Send e-mail through the desktop mail program"};
 inline constexpr SettingDef kPcBrowser{"RMT", "Admin", "PC Browser", "1",
                                        "Open HTML reports in the desktop browser"};

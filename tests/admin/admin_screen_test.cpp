@@ -105,6 +105,7 @@ TEST(AdminScreen, FaultReportGoesToTheRecipientThroughTheMailProgram) {
   TestWorkspace t;
   Workspace& ws = t.ws();
   std::vector<MailMessage> handed;
+  ws.settings.Save(setting::kUseMapi, "1");
   ws.Module<NetServices>().mail_program = [&](const MailMessage& m) {
     handed.push_back(m);
     return true;
@@ -129,7 +130,7 @@ TEST(AdminScreen, ResetDeletesTheProgramsSettingsOnly) {
   Workspace& ws = t.ws();
   ws.settings.Save(setting::kEventsFile, "/elsewhere/STEvents.dat");
   ws.settings.Save("ST", "FormPosition", "Left", "300");
-  ws.settings.Save("RMT", "Admin", "chkMAPI", "0");
+  ws.settings.Save("RMT", "Admin", "chkMAPI", "1");
   ws.settings.Save("RFCM", "Settings", "LogFileLocation", "/opt/bcs");
   AdminScreen screen(ws);
   t.ui().Expect(
@@ -139,7 +140,7 @@ TEST(AdminScreen, ResetDeletesTheProgramsSettingsOnly) {
   const auto all = ws.settings.All();
   ASSERT_EQ(all.size(), 1u);
   EXPECT_EQ(std::get<0>(all[0]), "RFCM");
-  EXPECT_EQ(ws.settings.Get(setting::kUseMapi), "1");
+  EXPECT_EQ(ws.settings.Get(setting::kUseMapi), "0");
 }
 
 TEST(MainMenuExit, MakesTheBackupWhenDueAndRecordsTheDate) {

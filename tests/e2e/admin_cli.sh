@@ -50,16 +50,16 @@ grep -qE "^6\|Spring Teams\|01/04/26\|.*\|4 5$" <<<"$list" || fail "events after
 [[ $(wc -l <<<"$list") == 6 ]] || fail "events after compress: $list"
 
 run settings list >"$tmp/out" || fail "settings list exited $?"
-grep -qxF "RMT|Admin|chkMAPI|1|1" "$tmp/out" || fail "settings list: $(cat "$tmp/out")"
+grep -qxF "RMT|Admin|chkMAPI|0|0" "$tmp/out" || fail "settings list: $(cat "$tmp/out")"
 grep -qxF "ST|Event Details|VPScale|7|7" "$tmp/out" || fail "settings list: $(cat "$tmp/out")"
 # The scorer options, each report's print values and the families are listed too.
 for line in "ST|ClubSettings|BM2PINCode|7315|7315" "ST|Printer|MoveFontSize|12|12" \
             "RMT|Web Sites|*||"; do
   grep -qxF "$line" "$tmp/out" || fail "settings list lacks $line"
 done
-printf '[RMT|Admin]\nchkMAPI=0\n[RMT|Scoring]\nUSStyle=0\n[RMT|Web Sites]\nXYZ=https://xyz.example/\n' >>"$SWISSTEAMS_CONFIG"
+printf '[RMT|Admin]\nchkMAPI=1\n[RMT|Scoring]\nUSStyle=0\n[RMT|Web Sites]\nXYZ=https://xyz.example/\n' >>"$SWISSTEAMS_CONFIG"
 run settings list --changed >"$tmp/out" || fail "settings list --changed exited $?"
-grep -qxF "RMT|Admin|chkMAPI|0|1" "$tmp/out" || fail "settings list --changed: $(cat "$tmp/out")"
+grep -qxF "RMT|Admin|chkMAPI|1|0" "$tmp/out" || fail "settings list --changed: $(cat "$tmp/out")"
 grep -qxF "RMT|Web Sites|XYZ|https://xyz.example/|" "$tmp/out" || fail "settings list --changed: $(cat "$tmp/out")"
 ! grep -q "USStyle" "$tmp/out" || fail "a stored default listed as changed"
 run settings reset || fail "settings reset exited $?"

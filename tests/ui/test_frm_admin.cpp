@@ -54,7 +54,7 @@ class FrmAdminTest : public uitest::ShellTest {
     QCOMPARE(form->findChild<QLineEdit*>("txtEventsFile")->text(),
              QString::fromStdString(ws_->startup.EventsFilePath));
     QCOMPARE(form->findChild<QLineEdit*>("txtPrefix")->text(), QString("ST"));
-    QVERIFY(form->findChild<QCheckBox*>("chkMAPI")->isChecked());
+    QVERIFY(!form->findChild<QCheckBox*>("chkMAPI")->isChecked());
     uitest::Shot(form, "administration");
 
     form->findChild<QCheckBox*>("chkPCBrowser")->click();
