@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <pugixml.hpp>
 #include <sstream>
@@ -157,7 +156,23 @@ void SetText(Incoming& in, FixedText<N>& field, std::string_view value) {
   field = text;
 }
 
-void SetField(Workspace& ws, Incoming& in, Field field, std::string_view raw) {
+// Rank levels by national code for one import: the ladder is looked up in the settings once per
+// code, not once per line.
+class RankLevels {
+ public:
+  explicit RankLevels(Workspace& ws) : ws_(ws) {}
+  int Of(int code) {
+    auto [it, added] = levels_.try_emplace(code, 0);
+    if (added) it->second = MPLIndex(ws_, code);
+    return it->second;
+  }
+
+ private:
+  Workspace& ws_;
+  std::unordered_map<int, int> levels_;
+};
+
+void SetField(RankLevels& ranks, Incoming& in, Field field, std::string_view raw) {
   MemberRecord& rec = in.rec;
   const std::string value = Trim(raw);
   switch (field) {
@@ -223,7 +238,7 @@ void SetField(Workspace& ws, Incoming& in, Field field, std::string_view raw) {
     case Field::kRank: {
       // A rank that is not a number counts as the lowest national code.
       const double code = IsNumeric(value) ? std::stod(value) : 1100.0;
-      rec.MPRank = static_cast<int16_t>(MPLIndex(ws, static_cast<int>(code)));
+      rec.MPRank = static_cast<int16_t>(ranks.Of(static_cast<int>(code)));
       break;
     }
     case Field::kGrade: {
@@ -290,10 +305,14 @@ std::string FieldText(Workspace& ws, const MemberRecord& rec, Field field) {
 // A player written over another drops the old player's keys.
 class KeySets {
  public:
-  explicit KeySets(const MemberIndex& index) {
+  // `incoming`: how many more players may be added, so the tables are sized once.
+  KeySets(const MemberIndex& index, size_t incoming) {
+    const size_t expected = static_cast<size_t>(index.count()) + incoming;
+    for (KeyMap* map : {&names_, &numbers_, &tags_}) map->reserve(expected);
+    held_.resize(static_cast<size_t>(index.count()) + 1);
     for (int n = 1; n <= index.count(); ++n) {
       const MemberEntry& e = index.Entry(n);
-      if (e.in_use()) Add(n, e.Name(), std::string(e.clean_number()), std::string(e.tag()));
+      if (e.in_use()) Add(n, e.Name(), e.clean_number(), e.tag());
     }
   }
 
@@ -305,10 +324,11 @@ class KeySets {
   int TagHolder(const std::string& tag, int self) const { return Holder(tags_, tag, self); }
 
   void Replace(int n, const MemberRecord& rec) {
-    if (auto old = held_.find(n); old != held_.end()) {
+    if (static_cast<size_t>(n) < held_.size()) {
+      const auto& old = held_[static_cast<size_t>(n)];
       for (size_t i = 0; i < 3; ++i) {
         auto& map = Map(i);
-        if (auto it = map.find(old->second[i]); it != map.end() && it->second == n) map.erase(it);
+        if (auto it = map.find(old[i]); it != map.end() && it->second == n) map.erase(it);
       }
     }
     Add(n, rec.FirstName.Get() + " " + rec.Surname.Get(), Clean(rec.NBONo.Get()), rec.Tag.Get());
@@ -323,16 +343,18 @@ class KeySets {
     auto it = map.find(FoldKey(key));
     return it == map.end() || it->second == self ? 0 : it->second;
   }
-  void Add(int n, const std::string& name, const std::string& number, const std::string& tag) {
+  void Add(int n, std::string_view name, std::string_view number, std::string_view tag) {
     std::array<std::string, 3> keys = {FoldKey(name), FoldKey(number), FoldKey(tag)};
     for (size_t i = 0; i < 3; ++i) {
       if (!Trim(keys[i]).empty()) Map(i).emplace(keys[i], n);
     }
-    held_[n] = std::move(keys);
+    if (static_cast<size_t>(n) >= held_.size()) held_.resize(static_cast<size_t>(n) + 1);
+    held_[static_cast<size_t>(n)] = std::move(keys);
   }
 
   KeyMap names_, numbers_, tags_;
-  std::unordered_map<int, std::array<std::string, 3>> held_;
+  // held_[n]: the keys player n holds (blank keys are never in the tables).
+  std::vector<std::array<std::string, 3>> held_;
 };
 
 // Hands out free records in order: the unused records of the file, then new ones at the end.
@@ -344,19 +366,49 @@ class FreeRecords {
     }
   }
   // -1 when the file is full.
-  int Take(const std::map<int, MemberRecord>& taken) {
+  template <class Taken>
+  int Take(const Taken& taken) {
     while (!free_.empty()) {
       int n = free_.back();
       free_.pop_back();
-      if (!taken.count(n)) return n;
+      if (!taken(n)) return n;
     }
-    while (next_new_ <= kMaxMemberRecords && taken.count(next_new_)) ++next_new_;
+    while (next_new_ <= kMaxMemberRecords && taken(next_new_)) ++next_new_;
     return next_new_ <= kMaxMemberRecords ? next_new_++ : -1;
   }
 
  private:
   std::vector<int> free_;  // last element first
   int next_new_;
+};
+
+// The records an import writes: for each record number, the incoming member that goes there last.
+class Writes {
+ public:
+  explicit Writes(size_t records) : member_of_(records + 1, -1) {}
+  bool Has(int n) const {
+    return static_cast<size_t>(n) < member_of_.size() && member_of_[static_cast<size_t>(n)] >= 0;
+  }
+  void Set(int n, size_t member) {
+    if (static_cast<size_t>(n) >= member_of_.size())
+      member_of_.resize(static_cast<size_t>(n) + 1, -1);
+    if (!Has(n)) numbers_.push_back(n);
+    member_of_[static_cast<size_t>(n)] = static_cast<int>(member);
+  }
+  bool empty() const { return numbers_.empty(); }
+  // The records sorted on their number.
+  std::vector<std::pair<int, MemberRecord>> Records(const std::vector<Incoming>& members) {
+    std::sort(numbers_.begin(), numbers_.end());
+    std::vector<std::pair<int, MemberRecord>> out;
+    out.reserve(numbers_.size());
+    for (int n : numbers_)
+      out.emplace_back(n, members[static_cast<size_t>(member_of_[static_cast<size_t>(n)])].rec);
+    return out;
+  }
+
+ private:
+  std::vector<int> member_of_;  // -1: not written
+  std::vector<int> numbers_;
 };
 
 void Report(std::vector<std::string>& report, int line, const std::string& text) {
@@ -375,14 +427,16 @@ MemberImportResult ApplyImport(Workspace& ws, std::vector<Incoming>& members,
                                const MemberImportOptions& options) {
   MemberImportResult result;
   const MemberIndex& index = MemberLookup(ws);
-  KeySets keys(index);
+  KeySets keys(index, members.size());
   FreeRecords free(index);
-  std::map<int, MemberRecord> writes;
+  Writes writes(static_cast<size_t>(std::max(index.count(), kMemberLimit)));
   std::vector<std::string> report;
+  report.reserve(members.size() + 2);
   if (options.report_only) report.push_back("Report only - the Player Database has not changed");
   bool full = false;
 
-  for (Incoming& in : members) {
+  for (size_t m = 0; m < members.size(); ++m) {
+    Incoming& in = members[m];
     MemberRecord& rec = in.rec;
     const std::string first = rec.FirstName.Get(), surname = rec.Surname.Get();
     if (first.empty() || surname.empty()) {
@@ -404,7 +458,7 @@ MemberImportResult ApplyImport(Workspace& ws, std::vector<Incoming>& members,
     }
     int n = in.pid;
     if (n <= 0) {
-      n = free.Take(writes);
+      n = free.Take([&](int k) { return writes.Has(k); });
       if (n < 0) {
         full = true;
         ws.ui.Message("Player Database Full");
@@ -423,16 +477,16 @@ MemberImportResult ApplyImport(Workspace& ws, std::vector<Incoming>& members,
              "Warning. '" + in.Name() + "' has characters with no Windows-1252 form, stored as " +
                  "'?': " + in.unmappable);
     }
-    const bool replaces = writes.count(n) || (n <= index.count() && index.Entry(n).in_use());
+    const bool replaces = writes.Has(n) || (n <= index.count() && index.Entry(n).in_use());
     rec.PID = n;
     rec.Deleted = "N";
     keys.Replace(n, rec);
-    writes[n] = rec;
+    writes.Set(n, m);
     ++(replaces ? result.updated : result.added);
   }
 
   if (!options.report_only && !writes.empty()) {
-    WriteMembers(ws.startup.MembersFilePath, {writes.begin(), writes.end()});
+    WriteMembers(ws.startup.MembersFilePath, writes.Records(members));
     MemberIndexOf(ws).Invalidate();
   }
   report.push_back(fmt::format("{} entry(s) added to Player Database, {} updated, {} skipped",
@@ -488,13 +542,14 @@ MemberImportResult ImportRows(Workspace& ws, const std::vector<CsvRow>& rows,
 
   std::vector<Incoming> members;
   members.reserve(rows.size() - heading - 1);
+  RankLevels ranks(ws);
   for (size_t r = heading + 1; r < rows.size(); ++r) {
     Incoming in;
     in.line = rows[r].line;
     InitialiseMember(in.rec);
     const auto& fields = rows[r].fields;
     for (size_t c = 0; c < columns.size() && c < fields.size(); ++c) {
-      if (columns[c]) SetField(ws, in, *columns[c], fields[c]);
+      if (columns[c]) SetField(ranks, in, *columns[c], fields[c]);
     }
     if (pid && in.pid <= 0) {
       return Refuse(ws, std::string("Either omit PID Header or specify the PID for every player") +
@@ -554,6 +609,7 @@ MemberImportResult ImportMemberXml(Workspace& ws, std::string_view bytes,
     pugi::xml_node root = doc.child("MEMBERLIST");
     if (!root) return Refuse(ws, "Unexpected XML format");
     std::vector<Incoming> members;
+    RankLevels ranks(ws);
     int count = 0;
     for (pugi::xml_node m : root.children("MEMBER")) {
       ++count;
@@ -562,7 +618,8 @@ MemberImportResult ImportMemberXml(Workspace& ws, std::string_view bytes,
       in.line = count;
       InitialiseMember(in.rec);
       for (const XmlElement& e : kXmlElements) {
-        if (pugi::xml_node child = m.child(e.name)) SetField(ws, in, e.field, child.text().get());
+        if (pugi::xml_node child = m.child(e.name))
+          SetField(ranks, in, e.field, child.text().get());
       }
       if (options.ignore_pid || in.pid < 0) in.pid = 0;
       if (in.pid > kMemberLimit) {
