@@ -15,7 +15,8 @@ namespace swiss::cli {
 namespace {
 
 struct AddOptions {
-  std::string first, surname, nbo, tag;
+  std::string first, surname, nbo, tag, email;
+  int email_results = 0;
   bool club_member = false;
 };
 
@@ -28,6 +29,8 @@ int Add(CliContext& ctx, const AddOptions& o) {
   screen.msgPlayer_SetText(MembersScreen::kRowSurname, o.surname);
   screen.msgPlayer_SetText(MembersScreen::kRowNumber, o.nbo);
   screen.msgPlayer_SetText(MembersScreen::kRowTag, o.tag);
+  screen.msgPlayer_SetText(MembersScreen::kRowEmail, o.email);
+  screen.msgPlayer_SetChoice(MembersScreen::kRowEmailResults, o.email_results);
   if (o.club_member) screen.msgPlayer_Click(MembersScreen::kRowClubMember);
   if (!screen.SavePlayer(false)) return kExitRefused;
   ctx.out << Trim(screen.msgPlayer[MembersScreen::kRowPID]) << '\n';
@@ -109,6 +112,10 @@ void Register(CLI::App& root, Action& chosen) {
   add_cmd->add_option("--nbo", add.nbo, "National membership number");
   add_cmd->add_option("--tag", add.tag, "Short tag for quick entry");
   add_cmd->add_flag("--club-member", add.club_member, "The player is a club member");
+  add_cmd->add_option("--email", add.email, "E-mail address");
+  add_cmd->add_option("--email-results", add.email_results,
+                      "Results by e-mail: 0 only if played (default), 1 never, 2 always")
+      ->check(CLI::Range(0, 2));
   add_cmd->callback([&chosen] { chosen = [](CliContext& ctx) { return Add(ctx, add); }; });
 
   static std::string letter;

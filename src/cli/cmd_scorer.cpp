@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app/console_ui.h"
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/scorer_log.h"
 #include "app/text.h"
@@ -69,7 +70,7 @@ bool LoadScorerEvent(CliContext& ctx) {
     return false;
   }
   if (!LoadNewEvent(ws, slot)) return false;
-  ws.startup.BridgeUnitName = ws.settings.Get("RMT", "Bridgemate", "BridgeUnit", "Bridgemate");
+  ws.startup.BridgeUnitName = ws.settings.Get(setting::kBridgeUnit);
   return true;
 }
 

@@ -677,12 +677,4 @@ int ExportMembersXml(Workspace& ws, const std::string& path, const ClubIdentity&
   return count;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw AppError(53, "File not found: " + path);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 }  // namespace swiss

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/workspace.h"
+#include "output/text_files.h"
 
 namespace swiss {
 
@@ -56,8 +57,5 @@ std::string MemberCsvExportPath(const Workspace& ws);
 int ExportMembersCsv(Workspace& ws, const std::string& path);
 // Writes the member XML file (ISO-8859-1). Returns the number of members written.
 int ExportMembersXml(Workspace& ws, const std::string& path, const ClubIdentity& club);
-
-// Reads a whole file; throws AppError when it cannot be read.
-std::string ReadWholeFile(const std::string& path);
 
 }  // namespace swiss

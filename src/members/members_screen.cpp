@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/failure.h"
 #include "app/handler_error.h"
@@ -107,7 +108,7 @@ std::string MembersScreen::InitialLetter() const {
 
 void MembersScreen::Form_Load() {
   try {
-    chkNBOInput = ws_.settings.GetBool("ST", "Names", "chkNBOInput", false);
+    chkNBOInput = ws_.settings.GetBool(setting::kNboInput);
     txtFileName = ws_.startup.MembersFilePath;
     DisplayPlayers(0, InitialLetter());
   } catch (...) {
@@ -485,7 +486,7 @@ void MembersScreen::cmdChangeDatabase_Click() {
       return;
     }
     const std::string folder =
-        ws_.settings.Get("RMT", "Members", "InitDirD", ws_.startup.DataFolder);
+        ws_.settings.Get(setting::kMembersInitDirD);
     auto file = ws_.ui.ChooseOpenFile("Change Database", folder,
                                       "DAT Files (*.dat)|*.dat|All Files (*.*)|*.*");
     if (!file) return;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "admin/settings_catalogue.h"
 #include "app/console_ui.h"
 #include "app/error.h"
 #include "app/error_text.h"
@@ -211,7 +212,7 @@ std::string BMSetSectionTable(Workspace& ws) {
     const EventRecord& ev = ws.Current();
     const int count = SectionCount(ws);
     const auto& letters = SectionLetters();
-    bool names_are_letters = ws.settings.GetInt("ST", "Settings", "BMLetters", 0) != 0;
+    bool names_are_letters = ws.settings.GetInt(setting::kBMLetters) != 0;
     for (int i = 1; i <= count && names_are_letters; ++i) {
       const std::string name = ToUpper(Trim(SectionEvent(ws, i).SectionName.Get()));
       names_are_letters = std::find(letters.begin(), letters.end(), name) != letters.end();
@@ -414,7 +415,7 @@ std::string BMSetPlayerNumbersTable(Workspace& ws) {
 
 std::string BMSetPlayerNamesTable(Workspace& ws) {
   return Guard("BMSetPlayerNamesTable", [&] {
-    const bool by_nbo = ws.settings.GetBool("ST", "Names", "chkNBOInput", false);
+    const bool by_nbo = ws.settings.GetBool(setting::kNboInput);
     ScorerDb db = ScorerDb::Open(State(ws).ScorerDatabasePath);
     ScorerTransaction tx(db);
     Recordset rs = db.OpenTable("PlayerNames");
