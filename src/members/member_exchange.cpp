@@ -301,60 +301,62 @@ std::string FieldText(Workspace& ws, const MemberRecord& rec, Field field) {
   return {};
 }
 
+// The folded keys a player holds, in the order of KeySets::Which: name, membership number, tag.
+using Keys = std::array<std::string, 3>;
+
+Keys KeysOf(std::string_view name, std::string_view clean_number, std::string_view tag) {
+  return {FoldKey(name), FoldKey(clean_number), FoldKey(tag)};
+}
+Keys KeysOf(const MemberEntry& e) { return KeysOf(e.Name(), e.clean_number(), e.tag()); }
+Keys KeysOf(const MemberRecord& rec) {
+  return KeysOf(rec.FirstName.Get() + " " + rec.Surname.Get(), Clean(rec.NBONo.Get()),
+                rec.Tag.Get());
+}
+
+bool IsBlankText(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0';
+  });
+}
+
 // The keys the import checks against: which player holds each name, membership number and tag.
-// A player written over another drops the old player's keys.
+// They start as a copy of the index's tables; a player written over another drops the old
+// player's keys.
 class KeySets {
  public:
+  enum Which { kName, kNumber, kTag };
+
   // `incoming`: how many more players may be added, so the tables are sized once.
-  KeySets(const MemberIndex& index, size_t incoming) {
-    const size_t expected = static_cast<size_t>(index.count()) + incoming;
-    for (KeyMap* map : {&names_, &numbers_, &tags_}) map->reserve(expected);
-    held_.resize(static_cast<size_t>(index.count()) + 1);
-    for (int n = 1; n <= index.count(); ++n) {
-      const MemberEntry& e = index.Entry(n);
-      if (e.in_use()) Add(n, e.Name(), e.clean_number(), e.tag());
-    }
+  KeySets(const MemberIndex& index, size_t incoming)
+      : tables_{index.NameKeys(), index.NumberKeys(), index.TagKeys()} {
+    for (KeyTable& t : tables_) t.Reserve(std::max(static_cast<size_t>(index.count()), incoming));
   }
 
-  // The other player holding the key, 0 when none.
-  int NameHolder(const std::string& name, int self) const { return Holder(names_, name, self); }
-  int NumberHolder(const std::string& number, int self) const {
-    return Holder(numbers_, number, self);
+  // The other player holding the folded key, 0 when none.
+  int Holder(Which which, std::string_view key, int self) const {
+    if (IsBlankText(key)) return 0;
+    const KeyTable::Holder* h = tables_[which].Find(key);
+    return h == nullptr || h->first == self ? 0 : h->first;
   }
-  int TagHolder(const std::string& tag, int self) const { return Holder(tags_, tag, self); }
 
-  void Replace(int n, const MemberRecord& rec) {
-    if (static_cast<size_t>(n) < held_.size()) {
-      const auto& old = held_[static_cast<size_t>(n)];
-      for (size_t i = 0; i < 3; ++i) {
-        auto& map = Map(i);
-        if (auto it = map.find(old[i]); it != map.end() && it->second == n) map.erase(it);
+  // Player n, holding `old` keys before (nullptr: none), now holds `now`. A key another player
+  // already holds stays with that player.
+  void Replace(int n, const Keys* old, const Keys& now) {
+    for (size_t i = 0; i < now.size(); ++i) {
+      if (old == nullptr) break;
+      if (KeyTable::Holder* h = tables_[i].Find((*old)[i]); h != nullptr && h->first == n) {
+        h->count = 0;
       }
     }
-    Add(n, rec.FirstName.Get() + " " + rec.Surname.Get(), Clean(rec.NBONo.Get()), rec.Tag.Get());
+    for (size_t i = 0; i < now.size(); ++i) {
+      if (IsBlankText(now[i])) continue;
+      KeyTable::Holder& h = tables_[i].Slot(now[i]);
+      if (h.count == 0) h = {n, 1};
+    }
   }
 
  private:
-  using KeyMap = std::unordered_map<std::string, int>;
-
-  KeyMap& Map(size_t i) { return i == 0 ? names_ : i == 1 ? numbers_ : tags_; }
-  static int Holder(const KeyMap& map, const std::string& key, int self) {
-    if (Trim(key).empty()) return 0;
-    auto it = map.find(FoldKey(key));
-    return it == map.end() || it->second == self ? 0 : it->second;
-  }
-  void Add(int n, std::string_view name, std::string_view number, std::string_view tag) {
-    std::array<std::string, 3> keys = {FoldKey(name), FoldKey(number), FoldKey(tag)};
-    for (size_t i = 0; i < 3; ++i) {
-      if (!Trim(keys[i]).empty()) Map(i).emplace(keys[i], n);
-    }
-    if (static_cast<size_t>(n) >= held_.size()) held_.resize(static_cast<size_t>(n) + 1);
-    held_[static_cast<size_t>(n)] = std::move(keys);
-  }
-
-  KeyMap names_, numbers_, tags_;
-  // held_[n]: the keys player n holds (blank keys are never in the tables).
-  std::vector<std::array<std::string, 3>> held_;
+  KeyTable tables_[3];
 };
 
 // Hands out free records in order: the unused records of the file, then new ones at the end.
@@ -395,14 +397,15 @@ class Writes {
     if (!Has(n)) numbers_.push_back(n);
     member_of_[static_cast<size_t>(n)] = static_cast<int>(member);
   }
+  int MemberOf(int n) const { return member_of_[static_cast<size_t>(n)]; }
   bool empty() const { return numbers_.empty(); }
   // The records sorted on their number.
-  std::vector<std::pair<int, MemberRecord>> Records(const std::vector<Incoming>& members) {
+  std::vector<std::pair<int, const MemberRecord*>> Records(const std::vector<Incoming>& members) {
     std::sort(numbers_.begin(), numbers_.end());
-    std::vector<std::pair<int, MemberRecord>> out;
+    std::vector<std::pair<int, const MemberRecord*>> out;
     out.reserve(numbers_.size());
     for (int n : numbers_)
-      out.emplace_back(n, members[static_cast<size_t>(member_of_[static_cast<size_t>(n)])].rec);
+      out.emplace_back(n, &members[static_cast<size_t>(member_of_[static_cast<size_t>(n)])].rec);
     return out;
   }
 
@@ -447,7 +450,7 @@ MemberImportResult ApplyImport(Workspace& ws, std::vector<Incoming>& members,
     }
     const int self = in.pid > 0 ? in.pid : -1;
     const std::string number = rec.NBONo.Get();
-    if (number != kPlaceholderNumber && keys.NumberHolder(number, self) != 0) {
+    if (number != kPlaceholderNumber && keys.Holder(KeySets::kNumber, FoldKey(number), self) != 0) {
       Report(report, in.line, "Not Added. NBO No " + number + " duplicated");
       ++result.skipped;
       continue;
@@ -467,20 +470,30 @@ MemberImportResult ApplyImport(Workspace& ws, std::vector<Incoming>& members,
         continue;
       }
     }
-    if (keys.NameHolder(in.Name(), n) != 0) {
-      Report(report, in.line, "Warning. '" + in.Name() + "' already exists in the Player Database");
-    }
+    const std::string name = first + " " + surname;
     const std::string tag = rec.Tag.Get();
-    if (keys.TagHolder(tag, n) != 0) Report(report, in.line, "Warning. Tag " + tag + " duplicated");
+    const Keys now = KeysOf(name, Clean(number), tag);
+    if (keys.Holder(KeySets::kName, now[KeySets::kName], n) != 0) {
+      Report(report, in.line, "Warning. '" + name + "' already exists in the Player Database");
+    }
+    if (keys.Holder(KeySets::kTag, now[KeySets::kTag], n) != 0) {
+      Report(report, in.line, "Warning. Tag " + tag + " duplicated");
+    }
     if (!in.unmappable.empty()) {
       Report(report, in.line,
-             "Warning. '" + in.Name() + "' has characters with no Windows-1252 form, stored as " +
+             "Warning. '" + name + "' has characters with no Windows-1252 form, stored as " +
                  "'?': " + in.unmappable);
     }
-    const bool replaces = writes.Has(n) || (n <= index.count() && index.Entry(n).in_use());
+    std::optional<Keys> old;
+    if (writes.Has(n)) {
+      old = KeysOf(members[static_cast<size_t>(writes.MemberOf(n))].rec);
+    } else if (n <= index.count() && index.Entry(n).in_use()) {
+      old = KeysOf(index.Entry(n));
+    }
+    const bool replaces = old.has_value();
     rec.PID = n;
     rec.Deleted = "N";
-    keys.Replace(n, rec);
+    keys.Replace(n, old ? &*old : nullptr, now);
     writes.Set(n, m);
     ++(replaces ? result.updated : result.added);
   }
