@@ -35,6 +35,14 @@ FrmEventMenu::FrmEventMenu(Shell& shell)
     button->setEnabled(b.enabled);
     if (b.name == "cmdExitEvent") layout->addSpacing(8);
     layout->addWidget(button);
+    if (b.name == "cmdLiveResults") {
+      live_status_ = new QLabel(this);
+      live_status_->setObjectName("lblLiveResults");
+      live_status_->setAlignment(Qt::AlignCenter);
+      live_status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      layout->addWidget(live_status_);
+      ShowLiveStatus();
+    }
     const std::string name = b.name;
     connect(button, &QPushButton::clicked, this, [this, name] {
       if (const MenuButton* m = model_.Button(name)) Click(*m);
@@ -49,12 +57,23 @@ void FrmEventMenu::Click(const MenuButton& button) {
     if (model_.cmdUndo_Click()) setWindowTitle(QString::fromStdString(model_.caption));
     return;
   }
+  if (button.name == "cmdLiveResults") {
+    shell_.live().cmdLiveResults_Click();
+    ShowLiveStatus();
+    return;
+  }
   if (button.name == "cmdExitEvent") {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->objectName() == FormName(ScreenId::kBridgeUnit)) UnloadForm(w);
     }
   }
   shell_.Show(button.target);
+}
+
+void FrmEventMenu::ShowLiveStatus() {
+  if (live_status_ == nullptr) return;
+  live_status_->setText(QString::fromStdString(shell_.live().status()));
+  setFixedSize(sizeHint());
 }
 
 }  // namespace swiss
