@@ -8,7 +8,9 @@ namespace swiss {
 
 LiveResults::LiveResults(Workspace& ws) : ws_(ws) {}
 
-LiveResults::~LiveResults() { Stop(); }
+LiveResults::~LiveResults() {
+  if (on()) Stop();
+}
 
 bool LiveResults::on() const { return server_ != nullptr; }
 
@@ -46,11 +48,14 @@ void LiveResults::cmdLiveResults_Click() {
 }
 
 std::string LiveResults::status() const {
-  if (!on()) return "Live results: off";
+  if (!on()) return kOffText;
+  // Another event opened meanwhile: say which one the phones see.
+  const std::string which =
+      slot_ == ws_.CurrentEvent ? "" : " of Event " + std::to_string(slot_);
   std::string text;
   for (const std::string& url : server_->Addresses()) {
     if (!text.empty()) text += "\n";
-    text += "Live results on " + url;
+    text += "Live results" + which + " on " + url;
   }
   return text;
 }

@@ -16,6 +16,8 @@ class LivePublisher;
 
 class LiveResults {
  public:
+  static constexpr const char* kOffText = "Live results: off";
+
   explicit LiveResults(Workspace& ws);
   ~LiveResults();
   LiveResults(const LiveResults&) = delete;
@@ -28,7 +30,8 @@ class LiveResults {
   bool on() const;
   // The event served (0 when off).
   int slot() const { return slot_; }
-  // "Live results: off", or "Live results on http://192.168.1.20:8080/" (one line per address).
+  // "Live results: off", or "Live results on http://192.168.1.20:8080/" (one line per address;
+  // "Live results of Event 3 on ..." while another event is open).
   std::string status() const;
 
  private:

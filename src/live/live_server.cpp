@@ -58,6 +58,7 @@ struct LiveServer::Impl {
   std::atomic<bool> stopping{false};
   std::atomic<int> streams{0};
   int port = 0;
+  int listen_fd = -1;
   bool running = false;
 
   void Routes();
@@ -148,11 +149,10 @@ bool LiveServer::Start(const LiveServerOptions& options, std::string& error) {
   s.server.set_keep_alive_max_count(50);
   s.Routes();
   // Address reuse only: another server on the same port must make this one fail, not share it.
-  int listen_fd = -1;
-  s.server.set_socket_options([&listen_fd](socket_t fd) {
+  s.server.set_socket_options([&s](socket_t fd) {
     int yes = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    listen_fd = fd;
+    s.listen_fd = fd;
   });
   if (options.port == 0) {
     s.port = s.server.bind_to_any_port(options.bind);
@@ -166,7 +166,7 @@ bool LiveServer::Start(const LiveServerOptions& options, std::string& error) {
     return false;
   }
   // The library listens with a backlog of 5; a second listen() only enlarges it.
-  if (listen_fd >= 0) ::listen(listen_fd, kBacklog);
+  if (s.listen_fd >= 0) ::listen(s.listen_fd, kBacklog);
   s.running = true;
   s.thread = std::thread([&s] { s.server.listen_after_bind(); });
   // A stop that came before the server runs would be lost: return once it runs.

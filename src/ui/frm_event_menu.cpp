@@ -5,9 +5,35 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "live/live_results.h"
 #include "ui/shell.h"
 
 namespace swiss {
+
+namespace {
+
+// Holds the live results for the life of the shell, so the site keeps running while the
+// operator moves between screens; it ends with the program, before the workspace.
+class LiveResultsHolder : public QObject {
+ public:
+  LiveResultsHolder(Workspace& ws, QObject* parent) : QObject(parent), live(ws) {
+    setObjectName("liveResults");
+  }
+  LiveResults live;
+};
+
+LiveResultsHolder* FindLiveResults(Shell& shell) {
+  return static_cast<LiveResultsHolder*>(
+      shell.findChild<QObject*>("liveResults", Qt::FindDirectChildrenOnly));
+}
+
+LiveResults& ShellLiveResults(Shell& shell) {
+  LiveResultsHolder* holder = FindLiveResults(shell);
+  if (holder == nullptr) holder = new LiveResultsHolder(shell.ws(), &shell);
+  return holder->live;
+}
+
+}  // namespace
 
 FrmEventMenu::FrmEventMenu(Shell& shell)
     : MainScreen(shell, ScreenId::kEventMenu), model_(shell.ws()) {
@@ -58,7 +84,7 @@ void FrmEventMenu::Click(const MenuButton& button) {
     return;
   }
   if (button.name == "cmdLiveResults") {
-    shell_.live().cmdLiveResults_Click();
+    ShellLiveResults(shell_).cmdLiveResults_Click();
     ShowLiveStatus();
     return;
   }
@@ -72,7 +98,9 @@ void FrmEventMenu::Click(const MenuButton& button) {
 
 void FrmEventMenu::ShowLiveStatus() {
   if (live_status_ == nullptr) return;
-  live_status_->setText(QString::fromStdString(shell_.live().status()));
+  LiveResultsHolder* holder = FindLiveResults(shell_);
+  live_status_->setText(
+      QString::fromStdString(holder ? holder->live.status() : LiveResults::kOffText));
   setFixedSize(sizeHint());
 }
 

@@ -9,7 +9,6 @@
 
 #include "app/navigation.h"
 #include "app/workspace.h"
-#include "live/live_results.h"
 #include "ui/forms.h"
 
 namespace swiss {
@@ -24,8 +23,6 @@ class Shell : public QObject {
   // Opens the screen and unloads the previous one; true once it shows.
   bool Show(ScreenId id);
   MainScreen* current() const { return current_; }
-  // The live results site: it runs across screens until switched off or the program ends.
-  LiveResults& live() { return live_; }
 
   // Unloads every form; the program ends.
   void EndProgram();
@@ -36,7 +33,6 @@ class Shell : public QObject {
 
  private:
   Workspace& ws_;
-  LiveResults live_{ws_};
   QPointer<MainScreen> current_;
 };
 

@@ -49,6 +49,11 @@ run draw "$slot" >/dev/null
 enter_script 2 >"$tmp/enter.sh"
 grep -q enter "$tmp/enter.sh" || fail "no tables in: $(cat "$tmp/assigns")"
 
+if "$cli" --data "$tmp/data" serve 99 --port 0 --bind 127.0.0.1 >"$tmp/out" 2>"$tmp/err"; then
+  fail "serve of a missing event"
+fi
+grep -q "Event 99 does not exist" "$tmp/err" || fail "missing event message: $(cat "$tmp/err")"
+
 "$cli" --data "$tmp/data" serve "$slot" --port 0 --bind 127.0.0.1 >"$tmp/serve.out" 2>&1 &
 server=$!
 url=""

@@ -197,6 +197,17 @@ TEST_F(LiveServerTest, StreamTellsOpenPagesAboutAStoredScore) {
   EXPECT_NE(Get("/team/1"), before);
 }
 
+TEST_F(LiveServerTest, ASecondServerOnTheSamePortIsRefused) {
+  LiveServer other(site_);
+  LiveServerOptions options;
+  options.bind = "127.0.0.1";
+  options.port = server_->port();
+  std::string error;
+  EXPECT_FALSE(other.Start(options, error));
+  EXPECT_NE(error.find("port " + std::to_string(options.port)), std::string::npos) << error;
+  EXPECT_NE(Get("/").find("Ranking"), std::string::npos);
+}
+
 TEST_F(LiveServerTest, StopClosesOpenStreams) {
   std::atomic<bool> ended{false};
   std::thread reader([&] {
