@@ -29,7 +29,10 @@ void OnRowEnd(int, void* sink) {
     c->current.line = c->line;
     c->rows.push_back(std::move(c->current));
   }
+  // Rows are mostly as wide as the one before.
+  const size_t width = c->rows.empty() ? 0 : c->rows.back().fields.size();
   c->current = CsvRow{};
+  c->current.fields.reserve(width);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <pugixml.hpp>
 #include <sstream>
@@ -157,7 +156,23 @@ void SetText(Incoming& in, FixedText<N>& field, std::string_view value) {
   field = text;
 }
 
-void SetField(Workspace& ws, Incoming& in, Field field, std::string_view raw) {
+// Rank levels by national code for one import: the ladder is looked up in the settings once per
+// code, not once per line.
+class RankLevels {
+ public:
+  explicit RankLevels(Workspace& ws) : ws_(ws) {}
+  int Of(int code) {
+    auto [it, added] = levels_.try_emplace(code, 0);
+    if (added) it->second = MPLIndex(ws_, code);
+    return it->second;
+  }
+
+ private:
+  Workspace& ws_;
+  std::unordered_map<int, int> levels_;
+};
+
+void SetField(RankLevels& ranks, Incoming& in, Field field, std::string_view raw) {
   MemberRecord& rec = in.rec;
   const std::string value = Trim(raw);
   switch (field) {
@@ -223,7 +238,7 @@ void SetField(Workspace& ws, Incoming& in, Field field, std::string_view raw) {
     case Field::kRank: {
       // A rank that is not a number counts as the lowest national code.
       const double code = IsNumeric(value) ? std::stod(value) : 1100.0;
-      rec.MPRank = static_cast<int16_t>(MPLIndex(ws, static_cast<int>(code)));
+      rec.MPRank = static_cast<int16_t>(ranks.Of(static_cast<int>(code)));
       break;
     }
     case Field::kGrade: {
@@ -286,53 +301,62 @@ std::string FieldText(Workspace& ws, const MemberRecord& rec, Field field) {
   return {};
 }
 
+// The folded keys a player holds, in the order of KeySets::Which: name, membership number, tag.
+using Keys = std::array<std::string, 3>;
+
+Keys KeysOf(std::string_view name, std::string_view clean_number, std::string_view tag) {
+  return {FoldKey(name), FoldKey(clean_number), FoldKey(tag)};
+}
+Keys KeysOf(const MemberEntry& e) { return KeysOf(e.Name(), e.clean_number(), e.tag()); }
+Keys KeysOf(const MemberRecord& rec) {
+  return KeysOf(rec.FirstName.Get() + " " + rec.Surname.Get(), Clean(rec.NBONo.Get()),
+                rec.Tag.Get());
+}
+
+bool IsBlankText(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0';
+  });
+}
+
 // The keys the import checks against: which player holds each name, membership number and tag.
-// A player written over another drops the old player's keys.
+// They start as a copy of the index's tables; a player written over another drops the old
+// player's keys.
 class KeySets {
  public:
-  explicit KeySets(const MemberIndex& index) {
-    for (int n = 1; n <= index.count(); ++n) {
-      const MemberEntry& e = index.Entry(n);
-      if (e.in_use()) Add(n, e.Name(), std::string(e.clean_number()), std::string(e.tag()));
-    }
+  enum Which { kName, kNumber, kTag };
+
+  // `incoming`: how many more players may be added, so the tables are sized once.
+  KeySets(const MemberIndex& index, size_t incoming)
+      : tables_{index.NameKeys(), index.NumberKeys(), index.TagKeys()} {
+    for (KeyTable& t : tables_) t.Reserve(std::max(static_cast<size_t>(index.count()), incoming));
   }
 
-  // The other player holding the key, 0 when none.
-  int NameHolder(const std::string& name, int self) const { return Holder(names_, name, self); }
-  int NumberHolder(const std::string& number, int self) const {
-    return Holder(numbers_, number, self);
+  // The other player holding the folded key, 0 when none.
+  int Holder(Which which, std::string_view key, int self) const {
+    if (IsBlankText(key)) return 0;
+    const KeyTable::Holder* h = tables_[which].Find(key);
+    return h == nullptr || h->first == self ? 0 : h->first;
   }
-  int TagHolder(const std::string& tag, int self) const { return Holder(tags_, tag, self); }
 
-  void Replace(int n, const MemberRecord& rec) {
-    if (auto old = held_.find(n); old != held_.end()) {
-      for (size_t i = 0; i < 3; ++i) {
-        auto& map = Map(i);
-        if (auto it = map.find(old->second[i]); it != map.end() && it->second == n) map.erase(it);
+  // Player n, holding `old` keys before (nullptr: none), now holds `now`. A key another player
+  // already holds stays with that player.
+  void Replace(int n, const Keys* old, const Keys& now) {
+    for (size_t i = 0; i < now.size(); ++i) {
+      if (old == nullptr) break;
+      if (KeyTable::Holder* h = tables_[i].Find((*old)[i]); h != nullptr && h->first == n) {
+        h->count = 0;
       }
     }
-    Add(n, rec.FirstName.Get() + " " + rec.Surname.Get(), Clean(rec.NBONo.Get()), rec.Tag.Get());
+    for (size_t i = 0; i < now.size(); ++i) {
+      if (IsBlankText(now[i])) continue;
+      KeyTable::Holder& h = tables_[i].Slot(now[i]);
+      if (h.count == 0) h = {n, 1};
+    }
   }
 
  private:
-  using KeyMap = std::unordered_map<std::string, int>;
-
-  KeyMap& Map(size_t i) { return i == 0 ? names_ : i == 1 ? numbers_ : tags_; }
-  static int Holder(const KeyMap& map, const std::string& key, int self) {
-    if (Trim(key).empty()) return 0;
-    auto it = map.find(FoldKey(key));
-    return it == map.end() || it->second == self ? 0 : it->second;
-  }
-  void Add(int n, const std::string& name, const std::string& number, const std::string& tag) {
-    std::array<std::string, 3> keys = {FoldKey(name), FoldKey(number), FoldKey(tag)};
-    for (size_t i = 0; i < 3; ++i) {
-      if (!Trim(keys[i]).empty()) Map(i).emplace(keys[i], n);
-    }
-    held_[n] = std::move(keys);
-  }
-
-  KeyMap names_, numbers_, tags_;
-  std::unordered_map<int, std::array<std::string, 3>> held_;
+  KeyTable tables_[3];
 };
 
 // Hands out free records in order: the unused records of the file, then new ones at the end.
@@ -344,19 +368,50 @@ class FreeRecords {
     }
   }
   // -1 when the file is full.
-  int Take(const std::map<int, MemberRecord>& taken) {
+  template <class Taken>
+  int Take(const Taken& taken) {
     while (!free_.empty()) {
       int n = free_.back();
       free_.pop_back();
-      if (!taken.count(n)) return n;
+      if (!taken(n)) return n;
     }
-    while (next_new_ <= kMaxMemberRecords && taken.count(next_new_)) ++next_new_;
+    while (next_new_ <= kMaxMemberRecords && taken(next_new_)) ++next_new_;
     return next_new_ <= kMaxMemberRecords ? next_new_++ : -1;
   }
 
  private:
   std::vector<int> free_;  // last element first
   int next_new_;
+};
+
+// The records an import writes: for each record number, the incoming member that goes there last.
+class Writes {
+ public:
+  explicit Writes(size_t records) : member_of_(records + 1, -1) {}
+  bool Has(int n) const {
+    return static_cast<size_t>(n) < member_of_.size() && member_of_[static_cast<size_t>(n)] >= 0;
+  }
+  void Set(int n, size_t member) {
+    if (static_cast<size_t>(n) >= member_of_.size())
+      member_of_.resize(static_cast<size_t>(n) + 1, -1);
+    if (!Has(n)) numbers_.push_back(n);
+    member_of_[static_cast<size_t>(n)] = static_cast<int>(member);
+  }
+  int MemberOf(int n) const { return member_of_[static_cast<size_t>(n)]; }
+  bool empty() const { return numbers_.empty(); }
+  // The records sorted on their number.
+  std::vector<std::pair<int, const MemberRecord*>> Records(const std::vector<Incoming>& members) {
+    std::sort(numbers_.begin(), numbers_.end());
+    std::vector<std::pair<int, const MemberRecord*>> out;
+    out.reserve(numbers_.size());
+    for (int n : numbers_)
+      out.emplace_back(n, &members[static_cast<size_t>(member_of_[static_cast<size_t>(n)])].rec);
+    return out;
+  }
+
+ private:
+  std::vector<int> member_of_;  // -1: not written
+  std::vector<int> numbers_;
 };
 
 void Report(std::vector<std::string>& report, int line, const std::string& text) {
@@ -375,14 +430,16 @@ MemberImportResult ApplyImport(Workspace& ws, std::vector<Incoming>& members,
                                const MemberImportOptions& options) {
   MemberImportResult result;
   const MemberIndex& index = MemberLookup(ws);
-  KeySets keys(index);
+  KeySets keys(index, members.size());
   FreeRecords free(index);
-  std::map<int, MemberRecord> writes;
+  Writes writes(static_cast<size_t>(std::max(index.count(), kMemberLimit)));
   std::vector<std::string> report;
+  report.reserve(members.size() + 2);
   if (options.report_only) report.push_back("Report only - the Player Database has not changed");
   bool full = false;
 
-  for (Incoming& in : members) {
+  for (size_t m = 0; m < members.size(); ++m) {
+    Incoming& in = members[m];
     MemberRecord& rec = in.rec;
     const std::string first = rec.FirstName.Get(), surname = rec.Surname.Get();
     if (first.empty() || surname.empty()) {
@@ -393,7 +450,7 @@ MemberImportResult ApplyImport(Workspace& ws, std::vector<Incoming>& members,
     }
     const int self = in.pid > 0 ? in.pid : -1;
     const std::string number = rec.NBONo.Get();
-    if (number != kPlaceholderNumber && keys.NumberHolder(number, self) != 0) {
+    if (number != kPlaceholderNumber && keys.Holder(KeySets::kNumber, FoldKey(number), self) != 0) {
       Report(report, in.line, "Not Added. NBO No " + number + " duplicated");
       ++result.skipped;
       continue;
@@ -404,7 +461,7 @@ MemberImportResult ApplyImport(Workspace& ws, std::vector<Incoming>& members,
     }
     int n = in.pid;
     if (n <= 0) {
-      n = free.Take(writes);
+      n = free.Take([&](int k) { return writes.Has(k); });
       if (n < 0) {
         full = true;
         ws.ui.Message("Player Database Full");
@@ -413,26 +470,36 @@ MemberImportResult ApplyImport(Workspace& ws, std::vector<Incoming>& members,
         continue;
       }
     }
-    if (keys.NameHolder(in.Name(), n) != 0) {
-      Report(report, in.line, "Warning. '" + in.Name() + "' already exists in the Player Database");
-    }
+    const std::string name = first + " " + surname;
     const std::string tag = rec.Tag.Get();
-    if (keys.TagHolder(tag, n) != 0) Report(report, in.line, "Warning. Tag " + tag + " duplicated");
+    const Keys now = KeysOf(name, Clean(number), tag);
+    if (keys.Holder(KeySets::kName, now[KeySets::kName], n) != 0) {
+      Report(report, in.line, "Warning. '" + name + "' already exists in the Player Database");
+    }
+    if (keys.Holder(KeySets::kTag, now[KeySets::kTag], n) != 0) {
+      Report(report, in.line, "Warning. Tag " + tag + " duplicated");
+    }
     if (!in.unmappable.empty()) {
       Report(report, in.line,
-             "Warning. '" + in.Name() + "' has characters with no Windows-1252 form, stored as " +
+             "Warning. '" + name + "' has characters with no Windows-1252 form, stored as " +
                  "'?': " + in.unmappable);
     }
-    const bool replaces = writes.count(n) || (n <= index.count() && index.Entry(n).in_use());
+    std::optional<Keys> old;
+    if (writes.Has(n)) {
+      old = KeysOf(members[static_cast<size_t>(writes.MemberOf(n))].rec);
+    } else if (n <= index.count() && index.Entry(n).in_use()) {
+      old = KeysOf(index.Entry(n));
+    }
+    const bool replaces = old.has_value();
     rec.PID = n;
     rec.Deleted = "N";
-    keys.Replace(n, rec);
-    writes[n] = rec;
+    keys.Replace(n, old ? &*old : nullptr, now);
+    writes.Set(n, m);
     ++(replaces ? result.updated : result.added);
   }
 
   if (!options.report_only && !writes.empty()) {
-    WriteMembers(ws.startup.MembersFilePath, {writes.begin(), writes.end()});
+    WriteMembers(ws.startup.MembersFilePath, writes.Records(members));
     MemberIndexOf(ws).Invalidate();
   }
   report.push_back(fmt::format("{} entry(s) added to Player Database, {} updated, {} skipped",
@@ -488,13 +555,14 @@ MemberImportResult ImportRows(Workspace& ws, const std::vector<CsvRow>& rows,
 
   std::vector<Incoming> members;
   members.reserve(rows.size() - heading - 1);
+  RankLevels ranks(ws);
   for (size_t r = heading + 1; r < rows.size(); ++r) {
     Incoming in;
     in.line = rows[r].line;
     InitialiseMember(in.rec);
     const auto& fields = rows[r].fields;
     for (size_t c = 0; c < columns.size() && c < fields.size(); ++c) {
-      if (columns[c]) SetField(ws, in, *columns[c], fields[c]);
+      if (columns[c]) SetField(ranks, in, *columns[c], fields[c]);
     }
     if (pid && in.pid <= 0) {
       return Refuse(ws, std::string("Either omit PID Header or specify the PID for every player") +
@@ -554,6 +622,7 @@ MemberImportResult ImportMemberXml(Workspace& ws, std::string_view bytes,
     pugi::xml_node root = doc.child("MEMBERLIST");
     if (!root) return Refuse(ws, "Unexpected XML format");
     std::vector<Incoming> members;
+    RankLevels ranks(ws);
     int count = 0;
     for (pugi::xml_node m : root.children("MEMBER")) {
       ++count;
@@ -562,7 +631,8 @@ MemberImportResult ImportMemberXml(Workspace& ws, std::string_view bytes,
       in.line = count;
       InitialiseMember(in.rec);
       for (const XmlElement& e : kXmlElements) {
-        if (pugi::xml_node child = m.child(e.name)) SetField(ws, in, e.field, child.text().get());
+        if (pugi::xml_node child = m.child(e.name))
+          SetField(ranks, in, e.field, child.text().get());
       }
       if (options.ignore_pid || in.pid < 0) in.pid = 0;
       if (in.pid > kMemberLimit) {

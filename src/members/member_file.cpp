@@ -89,6 +89,14 @@ void WriteMemberAt(const std::string& path, int n, const MemberRecord& rec) {
 
 void WriteMembers(const std::string& path,
                   const std::vector<std::pair<int, MemberRecord>>& records) {
+  std::vector<std::pair<int, const MemberRecord*>> held;
+  held.reserve(records.size());
+  for (const auto& [n, rec] : records) held.emplace_back(n, &rec);
+  WriteMembers(path, held);
+}
+
+void WriteMembers(const std::string& path,
+                  const std::vector<std::pair<int, const MemberRecord*>>& records) {
   if (records.empty()) return;
   File f = OpenForWrite(path);
   int count = static_cast<int>(FileLength(f.get()) / kMemberRecordLength);
@@ -106,7 +114,7 @@ void WriteMembers(const std::string& path,
   for (const auto& [n, rec] : records) {
     if (n < 1) throw AppError(63, "Bad record number");
     for (int gap = count + 1; gap < n; ++gap) put(gap, PlaceholderMember(gap));
-    put(n, rec);
+    put(n, *rec);
     count = std::max(count, n);
   }
   if (std::fflush(f.get()) != 0) Fail("cannot write", path);

@@ -27,6 +27,9 @@ void WriteMemberAt(const std::string& path, int n, const MemberRecord& rec);
 // past the end filled as WriteMemberAt does.
 void WriteMembers(const std::string& path,
                   const std::vector<std::pair<int, MemberRecord>>& records);
+// The same over records held elsewhere.
+void WriteMembers(const std::string& path,
+                  const std::vector<std::pair<int, const MemberRecord*>>& records);
 
 // Calls visit(n, record) for records 1..count in order; visit returns false to stop early.
 void ForEachMember(const std::string& path,

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "members/member_record.h"
@@ -22,16 +22,31 @@ class Workspace;
 // The key under which texts are compared case-insensitively (Windows-1252 letters folded to
 // upper case, so accented names match as well).
 std::string FoldKey(std::string_view utf8);
+// FoldKey into `key`, reusing its storage.
+void FoldKeyInto(std::string_view utf8, std::string& key);
 
 // Removes NUL characters, then leading "0" characters, then trims blanks: the form in which
 // membership numbers are stored and compared.
 std::string Clean(std::string_view text);
 
+// Blocks of text that never move until cleared, so entries can point into them.
+class TextBlocks {
+ public:
+  // Room for `size` bytes.
+  char* Take(size_t size);
+  void Clear();
+
+ private:
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t used_ = 0, size_ = 0;  // of the last block
+};
+
 // The key fields of one record, as the lookups and scans need them (texts trimmed, UTF-8).
 class MemberEntry {
  public:
   MemberEntry() = default;
-  explicit MemberEntry(const MemberRecord& rec);
+  // The texts are kept in `blocks`.
+  MemberEntry(const MemberRecord& rec, TextBlocks& blocks);
 
   bool in_use() const { return in_use_; }
   bool club_member() const { return club_member_; }  // ClubMember is not "N"
@@ -47,11 +62,50 @@ class MemberEntry {
  private:
   std::string_view Part(int i) const;
 
-  std::string text_;  // the five texts, each followed by a NUL
+  const char* text_ = nullptr;  // the five texts, each followed by a NUL
   uint8_t end_[5] = {};
   bool in_use_ = false;
   bool club_member_ = false;
   int32_t pid_ = 0;
+};
+
+// Folded keys to the records holding them, in one flat open-addressing table: no allocation per
+// key, and a copy is a few block copies. Keys are never taken out; a key no record holds any more
+// keeps its slot with count 0 and reads as absent.
+class KeyTable {
+ public:
+  struct Holder {
+    int first = 0;  // record number of the first holder in file order
+    int count = 0;  // records holding the key
+  };
+
+  void Clear();
+  void Reserve(size_t keys);
+  // The holder of key, nullptr when no record holds it.
+  const Holder* Find(std::string_view key) const;
+  Holder* Find(std::string_view key);
+  // The holder of key, added with count 0 when the table has never seen it.
+  Holder& Slot(std::string_view key) { return Slot(key, Hash(key)); }
+  Holder& Slot(std::string_view key, uint64_t hash);
+
+  static uint64_t Hash(std::string_view key);
+  // Starts loading the slot of a key about to be added, so a run of adds overlaps its misses.
+  void Prefetch(uint64_t hash) const;
+
+ private:
+  static constexpr uint32_t kEmpty = UINT32_MAX;
+  struct Entry {
+    uint32_t tag = 0;          // the hash's upper half, to skip most key compares
+    uint32_t offset = kEmpty;  // of the key's length and text in keys_; kEmpty: a free slot
+    Holder holder;
+  };
+  std::string_view KeyAt(uint32_t offset) const;
+  size_t Probe(std::string_view key, uint64_t hash) const;  // the key's slot or a free one
+  void Rehash(size_t capacity);
+
+  std::vector<Entry> slots_;  // a power of two in size, at most three quarters used
+  std::string keys_;          // each key as its 4-byte length and its text
+  size_t used_ = 0;
 };
 
 class MemberIndex {
@@ -68,6 +122,12 @@ class MemberIndex {
   int count() const { return static_cast<int>(entries_.size()) - 1; }  // records in the file
   const MemberEntry& Entry(int n) const { return entries_.at(static_cast<size_t>(n)); }
 
+  // The key table of numbers (Clean, folded), tags and names (folded) for a copy the caller
+  // changes.
+  const KeyTable& NumberKeys() const { return maps_[kNumber]; }
+  const KeyTable& TagKeys() const { return maps_[kTag]; }
+  const KeyTable& NameKeys() const { return maps_[kName]; }
+
   // The four maps, looked up with the key as given (callers Clean numbers where they must).
   std::optional<std::string> NameByNumber(std::string_view number) const;
   std::optional<std::string> NameByTag(std::string_view tag) const;
@@ -75,23 +135,20 @@ class MemberIndex {
   std::optional<int> PlayerByName(std::string_view name) const;
 
  private:
-  struct Holder {
-    int first = 0;  // record number of the first holder in file order
-    int count = 0;  // in-use records holding the key
-  };
-  using Map = std::unordered_map<std::string, Holder>;
   enum Which { kNumber, kTag, kName, kMaps };
 
-  static std::string KeyOf(Which which, const MemberEntry& e);
+  static void KeyOf(Which which, const MemberEntry& e, std::string& key);
   void Add(int n, const MemberEntry& e);
   void Remove(int n, const MemberEntry& e);
   int FirstHolder(Which which, const std::string& key) const;
-  std::optional<int> Find(Which which, const std::string& key) const;
+  std::optional<int> Find(Which which, std::string_view key) const;
 
   bool valid_ = false;
   std::string path_;
+  void AddAll();
+  TextBlocks texts_;
   std::vector<MemberEntry> entries_{1};  // entries_[n] is record n; [0] unused
-  Map maps_[kMaps];
+  KeyTable maps_[kMaps];
 };
 
 // The workspace's index, built from ws.startup.MembersFilePath when it is not valid (or was built

@@ -183,6 +183,22 @@ TEST_F(MemberExchangeTest, PlayerNumbersPlaceEachLine) {
   EXPECT_TRUE(ValidMemberFile(Path()));
 }
 
+TEST_F(MemberExchangeTest, AnOverwrittenPlayerGivesUpItsKeys) {
+  AddPlayers(ws, {{"Ann", "Able", "1", ""}, {"Bob", "Baker", "2", "BB"}});
+  const std::string csv =
+      "PID,FIRSTNAME,SURNAME,NBONO,TAG\n"
+      "2,Robert,Baker,7,RB\n"  // player 2 takes a new name, number and tag
+      "3,Bob,Baker,2,bb\n"     // so player 2's old ones are free again
+      "4,Rob,Roe,7,\n";        // but its new number is not
+  MemberImportResult r = ImportCSV(ws, csv);
+  ASSERT_TRUE(r.imported);
+  EXPECT_EQ(Report(),
+            "4:  Not Added. NBO No 7 duplicated\r\n"
+            "1 entry(s) added to Player Database, 1 updated, 1 skipped\r\n");
+  EXPECT_EQ(Player(3).FirstName.Get(), "Bob");
+  EXPECT_FALSE(Player(4).InUse());
+}
+
 TEST_F(MemberExchangeTest, ReportOnlyCountsButWritesNothing) {
   AddPlayers(ws, {{"Ann", "Able", "1", ""}});
   const std::string before = ReadFile(Path());
