@@ -35,6 +35,7 @@ std::vector<MenuButton> EventMenuButtons(int event_kind, int results_mode,
       {"cmdBridgeUnit", bridge_unit_name + " Scoring", boards, ScreenId::kBridgeUnit},
       {"cmdProperties", "Properties", control, ScreenId::kProperties},
       {"cmdReports", "Reports", control, ScreenId::kReports},
+      {"cmdLiveResults", "Live Results On/Off", control, ScreenId::kEventMenu},
       {"cmdUndo", "Undo Last Change", control, ScreenId::kEventMenu},
       {"cmdExitEvent", "Exit Event", true, ScreenId::kEventList},
   };

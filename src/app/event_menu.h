@@ -19,7 +19,7 @@ struct MenuButton {
 };
 
 // Which event-menu buttons an event of this kind and results mode offers: details and line-up
-// always; names once details exist; draw, results, scorer, properties and reports only on a
+// always; names once details exist; draw, results, scorer, properties, reports and live results only on a
 // control event (board scores and the table scorer when ResultsMode is 0, match results
 // otherwise).
 std::vector<MenuButton> EventMenuButtons(int event_kind, int results_mode,

@@ -29,7 +29,7 @@ constexpr std::pair<const char*, const char*> kReadOnly[] = {
     {"status", ""},      {"results", ""},      {"names", "--list"},  {"lineup", "--list"},
     {"props", "--list"}, {"prizes", "--list"},
     {"members export", ""}, {"members import", "--report-only"},
-    {"settings list", ""},
+    {"settings list", ""}, {"serve", ""},
 };
 
 bool IsReadOnly(const CLI::App& app) {

@@ -1,6 +1,7 @@
 #include "members/member_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -88,7 +89,7 @@ size_t KeyTable::Probe(std::string_view key, uint64_t hash) const {
 
 const KeyTable::Holder* KeyTable::Find(std::string_view key) const {
   if (slots_.empty()) return nullptr;
-  const Entry& e = slots_[Probe(key, std::hash<std::string_view>{}(key))];
+  const Entry& e = slots_[Probe(key, Hash(key))];
   return e.offset == kEmpty || e.holder.count == 0 ? nullptr : &e.holder;
 }
 
@@ -96,9 +97,14 @@ KeyTable::Holder* KeyTable::Find(std::string_view key) {
   return const_cast<Holder*>(std::as_const(*this).Find(key));
 }
 
-KeyTable::Holder& KeyTable::Slot(std::string_view key) {
+uint64_t KeyTable::Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+void KeyTable::Prefetch(uint64_t hash) const {
+  if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+}
+
+KeyTable::Holder& KeyTable::Slot(std::string_view key, uint64_t hash) {
   if ((used_ + 1) * 4 > slots_.size() * 3) Rehash(std::max<size_t>(16, slots_.size() * 2));
-  const uint64_t hash = std::hash<std::string_view>{}(key);
   Entry& e = slots_[Probe(key, hash)];
   if (e.offset == kEmpty) {
     if (keys_.size() + key.size() + sizeof(uint32_t) >= kEmpty) throw AppError(7, "Out of memory");
@@ -118,7 +124,7 @@ void KeyTable::Rehash(size_t capacity) {
   const size_t mask = capacity - 1;
   for (const Entry& e : old) {
     if (e.offset == kEmpty) continue;
-    size_t i = std::hash<std::string_view>{}(KeyAt(e.offset)) & mask;
+    size_t i = Hash(KeyAt(e.offset)) & mask;
     while (slots_[i].offset != kEmpty) i = (i + 1) & mask;
     slots_[i] = e;
   }
@@ -164,7 +170,24 @@ std::string_view Trimmed(const FixedText<N>& t) {
 
 }  // namespace
 
-MemberEntry::MemberEntry(const MemberRecord& rec)
+char* TextBlocks::Take(size_t size) {
+  constexpr size_t kBlock = 1 << 20;
+  if (blocks_.empty() || used_ + size > size_) {
+    size_ = std::max(kBlock, size);
+    blocks_.push_back(std::make_unique<char[]>(size_));
+    used_ = 0;
+  }
+  char* p = blocks_.back().get() + used_;
+  used_ += size;
+  return p;
+}
+
+void TextBlocks::Clear() {
+  blocks_.clear();
+  used_ = size_ = 0;
+}
+
+MemberEntry::MemberEntry(const MemberRecord& rec, TextBlocks& blocks)
     : in_use_(rec.InUse()), club_member_(rec.ClubMember.Raw() != "N"), pid_(rec.PID) {
   char raw_number[8];
   size_t raw_length = 0;
@@ -174,22 +197,26 @@ MemberEntry::MemberEntry(const MemberRecord& rec)
   const std::string_view parts[5] = {Trimmed(rec.FirstName), Trimmed(rec.Surname),
                                      Trimmed(rec.NBONo), std::string_view(raw_number, raw_length),
                                      Trimmed(rec.Tag)};
-  text_.reserve(64);
+  thread_local std::string text;
+  text.clear();
   for (int i = 0; i < 5; ++i) {
     if (i == 3) {
-      AppendUtf8(text_, Clean(parts[i]));  // only ASCII bytes change, so convert afterwards
+      AppendUtf8(text, Clean(parts[i]));  // only ASCII bytes change, so convert afterwards
     } else {
-      AppendUtf8(text_, parts[i]);
+      AppendUtf8(text, parts[i]);
     }
-    end_[i] = static_cast<uint8_t>(text_.size());
-    text_ += '\0';
+    end_[i] = static_cast<uint8_t>(text.size());
+    text += '\0';
   }
+  char* kept = blocks.Take(text.size());
+  std::memcpy(kept, text.data(), text.size());
+  text_ = kept;
 }
 
 std::string_view MemberEntry::Part(int i) const {
-  if (text_.empty()) return {};
+  if (text_ == nullptr) return {};
   size_t begin = i == 0 ? 0 : end_[i - 1] + 1u;
-  return std::string_view(text_).substr(begin, end_[i] - begin);
+  return std::string_view(text_ + begin, end_[i] - begin);
 }
 
 std::string MemberEntry::Name() const {
@@ -255,26 +282,65 @@ void MemberIndex::Build(const std::string& path,
   valid_ = false;
   path_ = path;
   entries_.assign(1, MemberEntry());
+  texts_.Clear();
   for (auto& m : maps_) m.Clear();
   int count = MemberFileCount(path);
   entries_.reserve(static_cast<size_t>(count) + 1);
-  for (auto& m : maps_) m.Reserve(static_cast<size_t>(count));
   ForEachMember(path, [&](int n, const MemberRecord& rec) {
-    entries_.emplace_back(rec);
-    Add(n, entries_.back());
+    entries_.emplace_back(rec, texts_);
     if (progress) progress(n, count);
     return true;
   });
+  AddAll();
   valid_ = true;
+}
+
+// Adds every entry, one table at a time, loading each slot a few keys ahead of its add.
+void MemberIndex::AddAll() {
+  constexpr size_t kAhead = 16;
+  struct Pending {
+    int n = 0;
+    uint64_t hash = 0;
+    std::string key;
+  };
+  std::array<Pending, kAhead> ring;
+  for (int w = 0; w < kMaps; ++w) {
+    KeyTable& table = maps_[w];
+    table.Reserve(entries_.size());
+    auto add = [&](const Pending& p) {
+      KeyTable::Holder& h = table.Slot(p.key, p.hash);
+      if (h.count == 0 || p.n < h.first) h.first = p.n;
+      ++h.count;
+    };
+    size_t queued = 0;
+    for (size_t n = 1; n < entries_.size(); ++n) {
+      if (!entries_[n].in_use()) continue;
+      Pending& p = ring[queued % kAhead];
+      if (queued >= kAhead && p.n != 0) add(p);
+      KeyOf(static_cast<Which>(w), entries_[n], p.key);
+      // Blank numbers and tags are no keys; the name map keeps every name.
+      if (p.key.empty() && w != kName) {
+        p.n = 0;
+      } else {
+        p.n = static_cast<int>(n);
+        p.hash = KeyTable::Hash(p.key);
+        table.Prefetch(p.hash);
+      }
+      ++queued;
+    }
+    for (size_t k = queued > kAhead ? queued - kAhead : 0; k < queued; ++k) {
+      if (ring[k % kAhead].n != 0) add(ring[k % kAhead]);
+    }
+  }
 }
 
 void MemberIndex::Update(int n, const MemberRecord& rec) {
   if (!valid_ || n < 1) return;
   while (static_cast<int>(entries_.size()) <= n) {
-    entries_.emplace_back(PlaceholderMember(static_cast<int>(entries_.size())));
+    entries_.emplace_back(PlaceholderMember(static_cast<int>(entries_.size())), texts_);
   }
-  MemberEntry old = std::move(entries_[static_cast<size_t>(n)]);
-  entries_[static_cast<size_t>(n)] = MemberEntry(rec);
+  MemberEntry old = entries_[static_cast<size_t>(n)];
+  entries_[static_cast<size_t>(n)] = MemberEntry(rec, texts_);
   Remove(n, old);
   Add(n, entries_[static_cast<size_t>(n)]);
 }

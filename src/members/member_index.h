@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,11 +29,24 @@ void FoldKeyInto(std::string_view utf8, std::string& key);
 // membership numbers are stored and compared.
 std::string Clean(std::string_view text);
 
+// Blocks of text that never move until cleared, so entries can point into them.
+class TextBlocks {
+ public:
+  // Room for `size` bytes.
+  char* Take(size_t size);
+  void Clear();
+
+ private:
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t used_ = 0, size_ = 0;  // of the last block
+};
+
 // The key fields of one record, as the lookups and scans need them (texts trimmed, UTF-8).
 class MemberEntry {
  public:
   MemberEntry() = default;
-  explicit MemberEntry(const MemberRecord& rec);
+  // The texts are kept in `blocks`.
+  MemberEntry(const MemberRecord& rec, TextBlocks& blocks);
 
   bool in_use() const { return in_use_; }
   bool club_member() const { return club_member_; }  // ClubMember is not "N"
@@ -48,7 +62,7 @@ class MemberEntry {
  private:
   std::string_view Part(int i) const;
 
-  std::string text_;  // the five texts, each followed by a NUL
+  const char* text_ = nullptr;  // the five texts, each followed by a NUL
   uint8_t end_[5] = {};
   bool in_use_ = false;
   bool club_member_ = false;
@@ -71,7 +85,12 @@ class KeyTable {
   const Holder* Find(std::string_view key) const;
   Holder* Find(std::string_view key);
   // The holder of key, added with count 0 when the table has never seen it.
-  Holder& Slot(std::string_view key);
+  Holder& Slot(std::string_view key) { return Slot(key, Hash(key)); }
+  Holder& Slot(std::string_view key, uint64_t hash);
+
+  static uint64_t Hash(std::string_view key);
+  // Starts loading the slot of a key about to be added, so a run of adds overlaps its misses.
+  void Prefetch(uint64_t hash) const;
 
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
@@ -126,6 +145,8 @@ class MemberIndex {
 
   bool valid_ = false;
   std::string path_;
+  void AddAll();
+  TextBlocks texts_;
   std::vector<MemberEntry> entries_{1};  // entries_[n] is record n; [0] unused
   KeyTable maps_[kMaps];
 };

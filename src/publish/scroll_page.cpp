@@ -6,6 +6,8 @@
 #include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/text.h"
+#include "output/html_escape.h"
+#include "output/qr_code.h"
 #include "output/text_files.h"
 
 namespace swiss {
@@ -160,6 +162,14 @@ function endscroll() {
 function winreload() { window.location.reload(); }
 )JS";
 
+// The live results address and its QR code, fixed in a corner above the scrolling text.
+std::string LiveLinkBox(const std::string& url) {
+  return "<div id=\"LiveQR\" style=\"position:fixed; right:12px; bottom:12px; z-index:9; "
+         "background:#fff; padding:8px; border:1px solid #888; text-align:center; "
+         "font:16px sans-serif\">" +
+         QrCodeSvg(url, 160) + "<br>Live results<br>" + EscapeHtml(url) + "</div>\n";
+}
+
 }  // namespace
 
 ScrollSettings ReadScrollSettings(const SettingsStore& settings) {
@@ -171,7 +181,7 @@ ScrollSettings ReadScrollSettings(const SettingsStore& settings) {
 }
 
 std::string ScrollPageHtml(const std::vector<std::string>& lines, const ScrollSettings& s,
-                           bool scrolling) {
+                           bool scrolling, const std::string& live_url) {
   std::string page = "<SCRIPT Language=\"JavaScript\">\n";
   page += "var colour = [  '#FFFFFF'];\n";
   page += "var linelens = [" + std::to_string(LongestLine(lines) + 1) + "];\n";
@@ -194,7 +204,9 @@ std::string ScrollPageHtml(const std::vector<std::string>& lines, const ScrollSe
       "filter:progid:DXImageTransform.Microsoft.RandomDissolve(duration=1)\">\n";
   page += "<div id=\"Frame1\" style=\"position:absolute; left:0px; top:0px\">\n";
   page += "<PRE id=\"Frame1x\"> Error Loading Text</PRE>\n";
-  page += "</div>\n</div>\n</BODY>\n</html>\n";
+  page += "</div>\n</div>\n";
+  if (!live_url.empty()) page += LiveLinkBox(live_url);
+  page += "</BODY>\n</html>\n";
   return page;
 }
 
@@ -211,7 +223,8 @@ std::string WriteJavaScript(Workspace& ws, const std::string& text_file, bool sc
       ws.ui.Message("Designated ScrollFile Location no longer exists\nRestored to default");
     }
     std::string page = (std::filesystem::path(folder) / kPageName).string();
-    WriteWholeFile(page, ScrollPageHtml(lines, ReadScrollSettings(ws.settings), scrolling));
+    WriteWholeFile(page, ScrollPageHtml(lines, ReadScrollSettings(ws.settings), scrolling,
+                                        ws.Module<ScrollLiveLink>().url));
     if (std::filesystem::absolute(page, ec) != std::filesystem::absolute(text_file, ec)) {
       std::filesystem::copy_file(page, text_file,
                                  std::filesystem::copy_options::overwrite_existing);

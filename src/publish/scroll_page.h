@@ -18,10 +18,16 @@ struct ScrollSettings {
 };
 ScrollSettings ReadScrollSettings(const SettingsStore& settings);
 
+// The address of the live results site while it runs in this program (empty: not running). The
+// page then shows it with its QR code, so players join from their phones in one step.
+struct ScrollLiveLink {
+  std::string url;
+};
+
 // The page for the report's lines. scrolling false: the text stands still and the page reloads
-// itself every 25 seconds.
+// itself every 25 seconds. `live_url` non-empty adds its QR code in a corner.
 std::string ScrollPageHtml(const std::vector<std::string>& lines, const ScrollSettings& s,
-                           bool scrolling);
+                           bool scrolling, const std::string& live_url = {});
 
 // Writes the page as "ScrollFile.htm" in the scroll folder (the reports folder unless
 // "ScrollFolder" names another) and copies it over `text_file`. Returns the page's path, or empty

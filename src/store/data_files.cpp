@@ -51,6 +51,7 @@ struct DataFileState {
   JournalState journal;
   size_t journal_limit = kJournalLimit;
   std::function<void(const SaveStep&)> hook;
+  std::function<void()> saved;
 };
 
 DataFileState& State(Workspace& ws) { return ws.Module<DataFileState>(); }
@@ -608,7 +609,14 @@ void ScanEvents(Workspace& ws, int max_records,
   }
 }
 
+// Tells the saved hook, once the save is complete, that something was stored.
+void TellSaved(Workspace& ws, bool stored) {
+  auto& saved = State(ws).saved;
+  if (stored && saved) saved();
+}
+
 void SaveSlots(Workspace& ws, const std::vector<int>& slots, const std::vector<DataFile>& files) {
+  bool stored = false;
   AsSaveError([&] {
     PrepareJournal(ws);
     std::vector<int> unique;
@@ -626,17 +634,22 @@ void SaveSlots(Workspace& ws, const std::vector<int>& slots, const std::vector<D
         writes.push_back({file, slot, std::move(bytes)});
       }
     }
+    stored = !writes.empty();
     WriteRecords(ws, std::move(writes));
   });
+  TellSaved(ws, stored);
 }
 
 void SaveEventRecord(Workspace& ws, int slot, const EventRecord& rec) {
+  bool stored = false;
   AsSaveError([&] {
     PrepareJournal(ws);
     Bytes bytes = EncodeRecord(rec, kEventRecordLength);
     if (*Known(ws, DataFile::kEvents, slot) == bytes) return;
     WriteRecords(ws, {{DataFile::kEvents, slot, std::move(bytes)}});
+    stored = true;
   });
+  TellSaved(ws, stored);
 }
 
 void RecoverInterruptedSave(Workspace& ws) { RecoverJournal(ws); }
@@ -662,6 +675,10 @@ void FlushSaves(Workspace& ws) {
   if (!journal.has_header || journal.end == kHeaderSize) return;
   FileHandle jf(journal.path, O_WRONLY);
   Checkpoint(ws, jf);
+}
+
+void SetSavedHook(Workspace& ws, std::function<void()> hook) {
+  State(ws).saved = std::move(hook);
 }
 
 void SetJournalLimit(Workspace& ws, size_t bytes) { State(ws).journal_limit = bytes; }

@@ -82,6 +82,9 @@ struct SaveStep {
 // Test hook called before every write step of a save; it may throw to stop the save there, as a
 // crash would. An empty function removes it.
 void SetSaveFaultHook(Workspace& ws, std::function<void(const SaveStep&)> hook);
+// Called after every save that stored something (the live results site publishes the event
+// again). An empty function removes it.
+void SetSavedHook(Workspace& ws, std::function<void()> hook);
 // Test hook: the journal size past which a save first empties it (8 MB by default).
 void SetJournalLimit(Workspace& ws, size_t bytes);
 

@@ -2,6 +2,8 @@
 // event's state.
 #pragma once
 
+#include <QLabel>
+
 #include "app/event_menu.h"
 #include "ui/forms.h"
 
@@ -15,8 +17,11 @@ class FrmEventMenu : public MainScreen {
 
  private:
   void Click(const MenuButton& button);
+  // The live results' state under its button: off, or the addresses it serves on.
+  void ShowLiveStatus();
 
   EventMenuScreen model_;
+  QLabel* live_status_ = nullptr;
 };
 
 }  // namespace swiss

@@ -40,12 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                  kKindMultiSection,
                  0,
                  {"cmdDetails", "cmdNames", "cmdLineup", "cmdAssign", "cmdScores", "cmdBridgeUnit",
-                  "cmdProperties", "cmdReports", "cmdUndo", "cmdExitEvent"}},
+                  "cmdProperties", "cmdReports", "cmdLiveResults", "cmdUndo", "cmdExitEvent"}},
         MenuCase{"MultiSessionMatchVPs",
                  kKindMultiSession,
                  2,
                  {"cmdDetails", "cmdNames", "cmdLineup", "cmdAssign", "cmdMatchResults",
-                  "cmdProperties", "cmdReports", "cmdUndo", "cmdExitEvent"}}),
+                  "cmdProperties", "cmdReports", "cmdLiveResults", "cmdUndo", "cmdExitEvent"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EventMenuTest, CaptionsFollowTheEventAndTheScorerName) {
@@ -55,7 +55,7 @@ TEST(EventMenuTest, CaptionsFollowTheEventAndTheScorerName) {
   EventMenuScreen menu(t.ws());
   menu.Form_Load();
   EXPECT_EQ(menu.caption, "Event 3   Club Teams");
-  ASSERT_EQ(menu.buttons.size(), 11u);
+  ASSERT_EQ(menu.buttons.size(), 12u);
   EXPECT_EQ(menu.Button("cmdBridgeUnit")->caption, "BridgePad Scoring");
   EXPECT_EQ(menu.Button("cmdUndo")->caption, "Undo Last Change");
   EXPECT_EQ(menu.Button("cmdExitEvent")->target, ScreenId::kEventList);

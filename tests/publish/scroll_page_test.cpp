@@ -8,12 +8,15 @@
 #include <filesystem>
 
 #include "output/text_files.h"
+#include "support/external_tools.h"
 #include "support/test_workspace.h"
 
 namespace swiss {
 namespace {
 
 using testing::TestWorkspace;
+using testing::RunTool;
+using testing::ShellQuote;
 
 bool Has(const std::string& page, const std::string& part) {
   return page.find(part) != std::string::npos;
@@ -74,6 +77,38 @@ TEST(ScrollPage, WrittenToTheScrollFolderAndCopiedOverTheReport) {
   EXPECT_EQ(tw.ui().LastMessage(),
             "Designated ScrollFile Location no longer exists\nRestored to default");
   EXPECT_EQ(ws.settings.Get("RMT", "Bridgemate", "ScrollFolder", "unset"), "");
+}
+
+}  // namespace
+}  // namespace swiss
+
+namespace swiss {
+namespace {
+
+// The QR code of the live results address, drawn by a real browser and read by a real scanner.
+TEST(ScrollPage, LiveResultsAddressIsAQrCodeThatScans) {
+  SWISS_REQUIRE_TOOLS("chromium", "zbarimg");
+  testing::TempDir dir;
+  const std::string url = "http://192.168.1.20:8080/";
+  std::string page = ScrollPageHtml({"RANKINGS after Round 2", "1  Smith"}, ScrollSettings{},
+                                    false, url);
+  EXPECT_TRUE(Has(page, "Live results<br>" + url));
+  const std::string html = dir.str() + "/scroll.htm", png = dir.str() + "/scroll.png";
+  WriteWholeFile(html, page);
+  testing::ToolResult shot = RunTool(
+      "timeout 60 chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run "
+      "--disable-background-networking --disable-component-update --disable-sync "
+      "--user-data-dir=" + ShellQuote(dir.str() + "/profile") +
+      " --window-size=800,600 --screenshot=" + ShellQuote(png) + " " +
+      ShellQuote("file://" + html) + " 2>/dev/null");
+  ASSERT_EQ(shot.status, 0);
+  testing::ToolResult scan = RunTool("zbarimg --quiet --raw " + ShellQuote(png));
+  EXPECT_EQ(scan.status, 0);
+  EXPECT_EQ(scan.out, url + "\n");
+}
+
+TEST(ScrollPage, NoQrCodeWithoutLiveResults) {
+  EXPECT_FALSE(Has(ScrollPageHtml({"x"}, ScrollSettings{}, true), "<svg"));
 }
 
 }  // namespace

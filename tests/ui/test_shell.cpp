@@ -265,8 +265,8 @@ class ShellTest : public QObject {
     QTest::newRow("control") << int(kKindMultiSection) << 0
                              << QStringList{"cmdDetails",    "cmdNames",      "cmdLineup",
                                             "cmdAssign",     "cmdScores",     "cmdBridgeUnit",
-                                            "cmdProperties", "cmdReports",    "cmdUndo",
-                                            "cmdExitEvent"};
+                                            "cmdProperties", "cmdReports",    "cmdLiveResults",
+                                            "cmdUndo",       "cmdExitEvent"};
   }
 
   void EventMenuEnablesByTheEventsState() {
@@ -282,7 +282,7 @@ class ShellTest : public QObject {
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString::fromStdString(ws_->EventTitle));
     const QStringList order = ButtonsTopToBottom(form);
-    QCOMPARE(order.size(), 11);
+    QCOMPARE(order.size(), 12);
     QCOMPARE(order.front(), QString("cmdDetails"));
     QCOMPARE(order.back(), QString("cmdExitEvent"));
     QStringList actual;
