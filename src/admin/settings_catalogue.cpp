@@ -38,7 +38,7 @@ const std::vector<const SettingDef*>& SettingsCatalogue() {
         &kVpScale, &kMatchResultsMode, &kOptAmerican, &kOptAust, &kOptAustMulti, &kHighBoard,
         &kBoardSet, &kShortSet, &kT1LowBoard, &kT3LowBoard, &kSupportEmail, &kFlexLeft,
         &kFlexTop, &kFormLeft, &kFormTop, &kDealType, &kDealInitDir, &kImportEventInitDir,
-        &kCheckUrl, &kEventCodesUrl, &kClubsHraUrl, &kClubsSbuUrl, &kBackupDate, &kStratified,
+        &kLiveBind, &kLivePort, &kCheckUrl, &kEventCodesUrl, &kClubsHraUrl, &kClubsSbuUrl, &kBackupDate, &kStratified,
         &kCertificatePrefix, &kOfficeAddressWbu, &kOfficeAddressHra, &kBigScreen, &kNboInput,
         &kRound1Lineup, &kNamesInitDir, &kAssignsPerPage, &kCheckPerPage,
 #define SWISS_PRINT_ENTRIES(word, size, ort, what) \
