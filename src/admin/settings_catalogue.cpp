@@ -4,6 +4,14 @@
 
 namespace swiss {
 
+namespace setting {
+// Read by name from the live results screen.
+inline constexpr SettingDef kLiveBind{"ST", "LiveResults", "Bind", "0.0.0.0",
+                                      "Address the live results server listens on"};
+inline constexpr SettingDef kLivePort{"ST", "LiveResults", "Port", "8080",
+                                      "Port of the live results server (0: any free port)"};
+}  // namespace setting
+
 const std::vector<const SettingDef*>& SettingsCatalogue() {
   using namespace setting;
   // Grouped by application and section, as "settings list" prints them.

@@ -423,10 +423,6 @@ inline constexpr SettingDef kMembersInitDirI{"RMT", "Members", "InitDirI", "%Dat
                                              "Last folder of a member import"};
 inline constexpr SettingDef kImportEventInitDir{"ST", "ImportEvent", "InitDirE", "%DataFolder%",
                                                 "Last folder of an event import"};
-inline constexpr SettingDef kLiveBind{"ST", "LiveResults", "Bind", "0.0.0.0",
-                                      "Address the live results server listens on"};
-inline constexpr SettingDef kLivePort{"ST", "LiveResults", "Port", "8080",
-                                      "Port of the live results server (0: any free port)"};
 inline constexpr SettingDef kClubDefaultTexts{kDataFolderApp, "Club Defaults", "*", "",
                                               "Club defaults of the event details"};
 inline constexpr SettingDef kClubDefaultWebSite{"RMT", "Club Defaults", "WebSite", "",

@@ -1,6 +1,5 @@
 #include "live/live_results.h"
 
-#include "admin/settings_catalogue.h"
 #include "live/live_server.h"
 #include "live/live_site.h"
 #include "publish/scroll_page.h"
@@ -31,8 +30,8 @@ void LiveResults::cmdLiveResults_Click() {
   }
   if (ws_.CurrentEvent == 0) return;
   LiveServerOptions options;
-  options.bind = ws_.settings.Get(setting::kLiveBind);
-  options.port = ws_.settings.GetInt(setting::kLivePort);
+  options.bind = ws_.settings.Get("ST", "LiveResults", "Bind");
+  options.port = ws_.settings.GetInt("ST", "LiveResults", "Port");
   site_ = std::make_unique<LiveSite>();
   publisher_ = std::make_unique<LivePublisher>(ws_, *site_);
   server_ = std::make_unique<LiveServer>(*site_);
