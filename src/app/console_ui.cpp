@@ -15,9 +15,10 @@ void ConsoleUi::Message(const std::string& text, const std::string&) {
   err_ << JoinLines(text, " / ") << '\n';
 }
 
-bool ConsoleUi::Ask(const std::string& text, const char* choices) {
-  if (preset_ == Preset::kYes) return true;
-  if (preset_ == Preset::kNo) return false;
+char ConsoleUi::AskLetter(const std::string& text, const char* choices,
+                          const std::string& letters) {
+  if (preset_ == Preset::kYes) return letters[0];
+  if (preset_ == Preset::kNo) return letters[1];
   if (!interactive_) throw UnansweredQuestion(JoinLines(text, " / "));
   for (;;) {
     err_ << JoinLines(text, " / ") << " [" << choices << "] " << std::flush;
@@ -26,8 +27,23 @@ bool ConsoleUi::Ask(const std::string& text, const char* choices) {
     line = Trim(line);
     if (line.empty()) continue;
     char c = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
-    if (c == 'Y' || c == 'O') return true;
-    if (c == 'N' || c == 'C') return false;
+    if (letters.find(c) != std::string::npos) return c;
+  }
+}
+
+bool ConsoleUi::Ask(const std::string& text, const char* choices) {
+  const char c = AskLetter(text, choices, "YNOC");
+  return c == 'Y' || c == 'O';
+}
+
+int ConsoleUi::YesNoCancel(const std::string& text, DefaultButton, const std::string&) {
+  switch (AskLetter(text, "y/n/c", "YNC")) {
+    case 'Y':
+      return kAnswerYes;
+    case 'N':
+      return kAnswerNo;
+    default:
+      return kAnswerCancel;
   }
 }
 

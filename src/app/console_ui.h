@@ -32,6 +32,9 @@ class ConsoleUi : public Ui {
   int YesNo(const std::string& text, DefaultButton preselect, const std::string& caption) override;
   int OkCancel(const std::string& text, DefaultButton preselect,
                const std::string& caption) override;
+  // --yes answers Yes, --no answers No; typed "c" cancels.
+  int YesNoCancel(const std::string& text, DefaultButton preselect,
+                  const std::string& caption) override;
   std::optional<std::string> Input(const std::string& prompt, const std::string& caption,
                                    const std::string& initial) override;
   std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& folder,
@@ -49,6 +52,8 @@ class ConsoleUi : public Ui {
  private:
   // true = the affirmative answer.
   bool Ask(const std::string& text, const char* choices);
+  // The first letter typed (upper case) among `letters`, or of the preset answer.
+  char AskLetter(const std::string& text, const char* choices, const std::string& letters);
 
   std::ostream& err_;
   std::istream& in_;

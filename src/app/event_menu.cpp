@@ -1,6 +1,9 @@
 #include "app/event_menu.h"
 
+#include "admin/data_maintenance.h"
+#include "admin/settings_catalogue.h"
 #include "app/clock.h"
+#include "app/handler_error.h"
 #include "app/text.h"
 #include "store/records.h"
 #include "store/undo.h"
@@ -80,15 +83,21 @@ bool MainMenuScreen::BackupDue() const {
   const long today = DaysFromCivil(now.year, now.month, now.day);
   DateTime last;
   // A missing or unreadable date counts as 32 days ago.
-  const std::string stored = Trim(ws_.settings.Get("ST", "MainMenu", "BackupDate"));
+  const std::string stored = Trim(ws_.settings.Get(setting::kBackupDate));
   if (!ParseDate(stored.substr(0, 10), last)) return true;
   return today - DaysFromCivil(last.year, last.month, last.day) > 31;
 }
 
 bool MainMenuScreen::cmdExit_Click() {
-  // The backup itself (BackupData) comes with the administration screens; until then the check
-  // leaves "BackupDate" as it is, so the first backup still runs once they exist.
-  return BackupDue();
+  if (!BackupDue()) return false;
+  try {
+    BackupData(ws_);
+    ws_.settings.Save(setting::kBackupDate, FormatDateTime(ws_.clock.Now()));
+  } catch (...) {
+    // The program still ends; the date stays, so the next Exit tries again.
+    ReportHandlerError(ws_.ui, "cmdExit_Click", "frmMainMenu", true);
+  }
+  return true;
 }
 
 }  // namespace swiss

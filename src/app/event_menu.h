@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/navigation.h"
+#include "app/product.h"
 #include "app/workspace.h"
 
 namespace swiss {
@@ -50,8 +51,8 @@ class MainMenuScreen {
   // The automatic backup check of Exit: true when the last backup ("ST" / "MainMenu" /
   // "BackupDate") is more than 31 days old.
   bool BackupDue() const;
-  // Exit: the automatic backup check (true when a backup was due); the view then unloads every
-  // form, which ends the program.
+  // Exit: the automatic backup when one is due (returns whether it was); the view then unloads
+  // every form, which ends the program.
   bool cmdExit_Click();
 
   std::string caption;
@@ -60,8 +61,5 @@ class MainMenuScreen {
  private:
   Workspace& ws_;
 };
-
-inline constexpr const char* kProductName = "SwissTeams";
-inline constexpr const char* kSupportAddress = "scoring@harrowmere.org";
 
 }  // namespace swiss

@@ -33,6 +33,10 @@ int ScriptedUi::OkCancel(const std::string& text, DefaultButton, const std::stri
   return Answer(text);
 }
 
+int ScriptedUi::YesNoCancel(const std::string& text, DefaultButton, const std::string&) {
+  return Answer(text);
+}
+
 std::optional<std::string> ScriptedUi::NextInput(const std::string& prompt) {
   if (inputs_.empty()) throw UnexpectedQuestion("unexpected input request: " + prompt);
   auto a = inputs_.front();

@@ -35,6 +35,8 @@ class ScriptedUi : public Ui {
   int YesNo(const std::string& text, DefaultButton preselect, const std::string& caption) override;
   int OkCancel(const std::string& text, DefaultButton preselect,
                const std::string& caption) override;
+  int YesNoCancel(const std::string& text, DefaultButton preselect,
+                  const std::string& caption) override;
   std::optional<std::string> Input(const std::string& prompt, const std::string& caption,
                                    const std::string& initial) override;
   std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& folder,

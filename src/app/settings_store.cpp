@@ -195,4 +195,54 @@ bool SettingsStore::Has(const std::string& app, const std::string& section,
   return values_.count({app, section, key}) > 0;
 }
 
+void SettingsStore::RemoveApplication(const std::string& app) {
+  std::erase_if(values_, [&](const auto& kv) { return std::get<0>(kv.first) == app; });
+  Flush();
+}
+
+std::string SettingsStore::AppOf(const SettingDef& def) const {
+  return std::string(def.app) == kDataFolderApp ? data_folder_ : std::string(def.app);
+}
+
+std::string SettingsStore::DefaultOf(const SettingDef& def) const {
+  std::string value = def.default_value;
+  const std::string token = kDataFolderApp;
+  for (size_t at = value.find(token); at != std::string::npos;
+       at = value.find(token, at + data_folder_.size())) {
+    value.replace(at, token.size(), data_folder_);
+  }
+  return value;
+}
+
+std::string SettingsStore::Get(const SettingDef& def) const {
+  return Get(AppOf(def), def.section, def.key, DefaultOf(def));
+}
+
+int SettingsStore::GetInt(const SettingDef& def) const {
+  return GetInt(AppOf(def), def.section, def.key,
+                static_cast<int>(std::strtol(DefaultOf(def).c_str(), nullptr, 10)));
+}
+
+bool SettingsStore::GetBool(const SettingDef& def) const {
+  const std::string d = ToLower(DefaultOf(def));
+  return GetBool(AppOf(def), def.section, def.key, d == "true" || d == "1" || d == "-1");
+}
+
+void SettingsStore::Save(const SettingDef& def, const std::string& value) {
+  Save(AppOf(def), def.section, def.key, value);
+}
+
+bool SettingsStore::Has(const SettingDef& def) const {
+  return Has(AppOf(def), def.section, def.key);
+}
+
+std::vector<std::tuple<std::string, std::string, std::string, std::string>> SettingsStore::All()
+    const {
+  std::vector<std::tuple<std::string, std::string, std::string, std::string>> all;
+  for (const auto& [key, value] : values_) {
+    all.emplace_back(std::get<0>(key), std::get<1>(key), std::get<2>(key), value);
+  }
+  return all;
+}
+
 }  // namespace swiss

@@ -5,8 +5,21 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace swiss {
+
+// One entry of the settings catalogue: where a setting lives, its default and what it is for.
+// The application kDataFolderApp stands for the data folder's path (each data folder keeps its
+// own file paths and club details); "%DataFolder%" in a default is replaced by that path.
+struct SettingDef {
+  const char* app;
+  const char* section;
+  const char* key;
+  const char* default_value;
+  const char* meaning;
+};
+inline constexpr const char* kDataFolderApp = "%DataFolder%";
 
 class SettingsStore {
  public:
@@ -30,6 +43,23 @@ class SettingsStore {
   // Deletes one key, or a whole section when key is empty.
   void Delete(const std::string& app, const std::string& section, const std::string& key = {});
   bool Has(const std::string& app, const std::string& section, const std::string& key) const;
+  // Removes every section and key of an application name.
+  void RemoveApplication(const std::string& app);
+
+  // Reads and writes through a catalogue entry: the default is the entry's.
+  std::string Get(const SettingDef& def) const;
+  int GetInt(const SettingDef& def) const;
+  bool GetBool(const SettingDef& def) const;
+  void Save(const SettingDef& def, const std::string& value);
+  bool Has(const SettingDef& def) const;
+  // The application name and default of an entry with the data folder filled in.
+  std::string AppOf(const SettingDef& def) const;
+  std::string DefaultOf(const SettingDef& def) const;
+  // The data folder that kDataFolderApp and "%DataFolder%" stand for (set at start-up).
+  void SetDataFolder(std::string folder) { data_folder_ = std::move(folder); }
+  const std::string& data_folder() const { return data_folder_; }
+  // Every stored (application, section, key, value), sorted.
+  std::vector<std::tuple<std::string, std::string, std::string, std::string>> All() const;
 
   const std::string& path() const { return path_; }
 
@@ -43,6 +73,7 @@ class SettingsStore {
   void Flush() const;
 
   std::string path_;
+  std::string data_folder_;
   std::map<Key, std::string> values_;
 };
 

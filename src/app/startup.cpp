@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "admin/settings_catalogue.h"
 #include "app/bos.h"
 #include "app/failure.h"
 #include "app/text.h"
@@ -12,6 +13,7 @@
 #include "scoring/score_tables.h"
 #include "store/data_files.h"
 #include "store/data_set_lock.h"
+#include "store/data_set_replace.h"
 
 namespace swiss {
 namespace fs = std::filesystem;
@@ -60,27 +62,27 @@ void SetLetterTable(StartupState& st) {
 void ReadOutputSettings(Workspace& ws) {
   auto& st = ws.startup;
   const auto& s = ws.settings;
-  st.NationalBodyCode = s.Get("RMT", "Members", "NBO", "HRA");
+  st.NationalBodyCode = s.Get(setting::kNationalBody);
   st.MemberListPath = MemberListPathFor(st.NationalBodyCode);
-  st.HTMTableColour = s.Get("RMT", "Printer", "HTMTable", "#FFFFFF");
-  st.HTMRowColour = s.Get("RMT", "Printer", "HTMRow", "#FFFFFF");
-  st.HTMColColour = s.Get("RMT", "Printer", "HTMCol", "#FFFFFF");
-  st.HTMBackgroundColour = s.Get("RMT", "Printer", "HTMBgd", "#FFFFFF");
-  st.MoveCardColour = s.Get("RMT", "Printer", "MoveCardColor", "#96F5FF");
-  st.BridgeUnitName = s.Get("RMT", "Bridgemate", "BridgeUnit", "Bridgemate");
+  st.HTMTableColour = s.Get(setting::kHtmTable);
+  st.HTMRowColour = s.Get(setting::kHtmRow);
+  st.HTMColColour = s.Get(setting::kHtmCol);
+  st.HTMBackgroundColour = s.Get(setting::kHtmBackground);
+  st.MoveCardColour = s.Get(setting::kMoveCardColour);
+  st.BridgeUnitName = s.Get(setting::kBridgeUnit);
 }
 
 struct DataFileKey {
-  const char* key;   // setting under (DataFolder, "ChangeData")
+  const SettingDef* setting;
   const char* name;  // default file name after "ST"
   std::string StartupState::*path;
 };
 
 constexpr std::array<DataFileKey, 4> kDataFiles = {{
-    {"EventsFile", "Events.dat", &StartupState::EventsFilePath},
-    {"BoardsFile", "Boards.dat", &StartupState::BoardsFilePath},
-    {"ContractsFile", "Contracts.dat", &StartupState::ContractsFilePath},
-    {"NamesFile", "Names.dat", &StartupState::NamesFilePath},
+    {&setting::kEventsFile, "Events.dat", &StartupState::EventsFilePath},
+    {&setting::kBoardsFile, "Boards.dat", &StartupState::BoardsFilePath},
+    {&setting::kContractsFile, "Contracts.dat", &StartupState::ContractsFilePath},
+    {&setting::kNamesFile, "Names.dat", &StartupState::NamesFilePath},
 }};
 
 // The four data-file paths. A setting that names a file no longer there resets all four to their
@@ -90,7 +92,7 @@ void SetDataFilePaths(Workspace& ws) {
   std::string missing;
   for (const auto& f : kDataFiles) {
     const std::string def = DefaultDataFilePath(st, f.name);
-    std::string value = Trim(ws.settings.Get(st.DataFolder, "ChangeData", f.key));
+    std::string value = Trim(ws.settings.Get(*f.setting));
     if (value.empty()) {
       value = def;
     } else if (!fs::exists(value)) {
@@ -104,7 +106,7 @@ void SetDataFilePaths(Workspace& ws) {
                 "You can change them by using Change Data Files button (Administration screen)");
   for (const auto& f : kDataFiles) {
     st.*f.path = DefaultDataFilePath(st, f.name);
-    ws.settings.Save(st.DataFolder, "ChangeData", f.key, st.*f.path);
+    ws.settings.Save(*f.setting, st.*f.path);
     // The settings now name the defaults; an empty file (no events) keeps the next start from
     // finding them missing and showing the message again.
     CreateEmptyFile(st.*f.path);
@@ -114,7 +116,7 @@ void SetDataFilePaths(Workspace& ws) {
 void SetPlayerDatabase(Workspace& ws) {
   auto& st = ws.startup;
   const std::string def = DefaultDataFilePath(st, "Members.dat");
-  std::string value = Trim(ws.settings.Get(st.DataFolder, "Members", "MembersFile"));
+  std::string value = Trim(ws.settings.Get(setting::kMembersFile));
   if (!value.empty() && fs::exists(value)) {
     st.MembersFilePath = value;
     return;
@@ -179,9 +181,16 @@ std::string DefaultDataFilePath(const StartupState& st, const std::string& name)
 namespace {
 
 // Takes the data set as the run's access asks, and completes an interrupted save when it may.
+// Completes what a crash cut short: a replace of the data files first, since the journal's saves
+// belong to the files it leaves.
+void RecoverDataSet(Workspace& ws) {
+  FinishDataFileReplace(ws);
+  RecoverInterruptedSave(ws);
+}
+
 bool TakeDataSet(Workspace& ws, const StartupOptions& options) {
   if (options.access == DataSetAccess::kUnlocked) {
-    RecoverInterruptedSave(ws);
+    RecoverDataSet(ws);
     return true;
   }
   auto& lock = ws.Module<DataSetLock>();
@@ -193,7 +202,7 @@ bool TakeDataSet(Workspace& ws, const StartupOptions& options) {
     NoteFailure(ws.ui, Failure::kBusy);
     return false;
   }
-  RecoverInterruptedSave(ws);
+  RecoverDataSet(ws);
   if (!writer) lock.Release();
   return true;
 }
@@ -203,12 +212,12 @@ bool TakeDataSet(Workspace& ws, const StartupOptions& options) {
 bool CommonInitialise(Workspace& ws, const StartupOptions& options) {
   auto& st = ws.startup;
   st.DataFolder = ResolveDataFolder(options.data_folder);
+  ws.settings.SetDataFolder(st.DataFolder);
   fs::create_directories(st.DataFolder);
 
   if (!BOSInitialise(ws, JoinCommandLine(options.arguments))) return false;
 
-  st.VersionText = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
-                   std::to_string(kVersionRevision);
+  st.VersionText = kVersionText;
   WriteVersionFile(st);
   SetMachineFolders(st);
   InitialiseScores();
@@ -222,7 +231,7 @@ bool CommonInitialise(Workspace& ws, const StartupOptions& options) {
   SetSubFolders(st);
 
   st.XMLFolder =
-      WithTrailingSeparator(ws.settings.Get("ST", "XMLFolder", "InitDirX", st.DataFolder + "/P2P"));
+      WithTrailingSeparator(ws.settings.Get(setting::kXmlFolder));
   st.ScorerLogPath = st.ReportsFolder + "BMLog" + FormatDateIso(ws.clock.Now()) + ".txt";
   return true;
 }

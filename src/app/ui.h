@@ -28,6 +28,9 @@ class Ui {
   // OK/Cancel question: returns kAnswerOk, kAnswerCancel or kAnswerClosed.
   virtual int OkCancel(const std::string& text, DefaultButton preselect = DefaultButton::kFirst,
                        const std::string& caption = {}) = 0;
+  // Yes/No/Cancel question: returns kAnswerYes, kAnswerNo, kAnswerCancel or kAnswerClosed.
+  virtual int YesNoCancel(const std::string& text, DefaultButton preselect = DefaultButton::kFirst,
+                          const std::string& caption = {}) = 0;
   // Input box: nullopt when cancelled.
   virtual std::optional<std::string> Input(const std::string& prompt, const std::string& caption,
                                            const std::string& initial) = 0;

@@ -9,6 +9,8 @@
 #include "app/error.h"
 #include "app/failure.h"
 #include "app/startup.h"
+#include "app/version.h"
+#include "cli/cli_docs.h"
 #include "masterpoints/mp_ranks.h"
 
 namespace swiss::cli {
@@ -26,6 +28,8 @@ constexpr std::pair<const char*, const char*> kReadOnly[] = {
     {"events", ""},      {"event show", ""},   {"members list", ""}, {"assigns", ""},
     {"status", ""},      {"results", ""},      {"names", "--list"},  {"lineup", "--list"},
     {"props", "--list"}, {"prizes", "--list"},
+    {"members export", ""}, {"members import", "--report-only"},
+    {"settings list", ""},
 };
 
 bool IsReadOnly(const CLI::App& app) {
@@ -103,6 +107,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   std::stable_sort(registry.begin(), registry.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [order, registrar] : registry) registrar(app, chosen);
+
+  app.set_version_flag("--version", std::string("swissteams-cli ") + kVersionText);
+  // Hidden: the build writes the manual page and the shell completion from the command tree.
+  if (args.size() == 1 && args[0] == "--man-page") {
+    out << ManPage(app, kVersionText);
+    return kExitOk;
+  }
+  if (args.size() == 1 && args[0] == "--bash-completion") {
+    out << BashCompletion(app);
+    return kExitOk;
+  }
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {

@@ -2,16 +2,22 @@
 // line, driven through the same screen model as the desktop program.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "app/error.h"
 #include "app/safe_text.h"
 #include "app/text.h"
 #include "cli/cli_app.h"
 #include "cli/event_command.h"
 #include "store/data_files.h"
+#include "store/data_set_lock.h"
+#include "store/event_exchange.h"
 #include "store/event_list_screen.h"
 #include "store/lifecycle.h"
 #include "store/undo.h"
@@ -102,6 +108,60 @@ int CombineSlots(CliContext& ctx, const std::vector<int>& slots, int kind) {
   return kExitOk;
 }
 
+// Copies `slots` of `source` into the first free slots of `target`'s data set and prints one line
+// per event moved: FROM_SLOT|TO_SLOT|NAME.
+int CopyEvents(CliContext& ctx, const DataSetReader& source, Workspace& target,
+               const std::vector<int>& slots) {
+  const std::vector<int> available = source.SlotsInUse();
+  for (int slot : slots) {
+    if (std::find(available.begin(), available.end(), slot) == available.end()) {
+      return Missing(ctx, slot);
+    }
+  }
+  auto plan = PlanAddEvents(source, slots, DataSetReader::OfWorkspace(target).SlotsInUse());
+  if (!plan) {
+    ctx.ws.ui.Message("Event List is now full - Number of entries = " + std::to_string(kMaxSlots));
+    return kExitRefused;
+  }
+  try {
+    MoveEvents(target, source, *plan);
+  } catch (...) {
+    ReportCurrentError(ctx.ws.ui, "MoveEvent", "frmImportEvent", true);
+    return kExitSaveFailed;
+  }
+  for (const EventMove& m : *plan) {
+    ctx.out << m.from << '|' << m.to << '|' << ListingField(source.Event(m.from).EventName.Get())
+            << '\n';
+  }
+  return kExitOk;
+}
+
+bool RefuseFolder(CliContext& ctx) {
+  ctx.ws.ui.Message("Error - Selected Folder must contain files " + DataSetFileList());
+  return false;
+}
+
+int ImportEvents(CliContext& ctx, const std::string& folder, const std::vector<int>& slots) {
+  if (!HasDataSetFiles(folder)) return RefuseFolder(ctx), kExitRefused;
+  return CopyEvents(ctx, DataSetReader(DataSetPaths(folder)), ctx.ws, slots);
+}
+
+int ExportEvents(CliContext& ctx, const std::string& folder, const std::vector<int>& slots) {
+  // A folder without a data set gets a new one; one with only some of the files is refused.
+  bool any = false;
+  for (const auto& path : DataSetPaths(folder)) any |= std::filesystem::exists(path);
+  if (any && !HasDataSetFiles(folder)) return RefuseFolder(ctx), kExitRefused;
+  std::filesystem::create_directories(folder);
+  // The other data set may be open in another copy of the program.
+  DataSetLock lock;
+  if (!lock.Acquire(folder, "swissteams-cli", std::chrono::seconds(10))) {
+    ctx.ws.ui.Message(DataSetBusyText(folder, lock.holder()));
+    return kExitBusy;
+  }
+  auto target = DataSetWorkspace(ctx.ws, folder);
+  return CopyEvents(ctx, DataSetReader::OfWorkspace(ctx.ws), *target, slots);
+}
+
 void Register(CLI::App& root, Action& chosen) {
   // RunCli may run several times in one process (tests), so the parsed values are reset here.
   static int slot = 0;
@@ -113,7 +173,35 @@ void Register(CLI::App& root, Action& chosen) {
       "events",
       "List the events, one line per row of the event list: No|Event Name|Date|Sess|"
       "Sect|Tb|Rd|Bpr|Sc|AtR|Typ|Upl|Components");
-  events->callback([&chosen] { chosen = ListEvents; });
+  events->callback([&chosen, events] {
+    if (events->get_subcommands().empty()) chosen = ListEvents;
+  });
+
+  static std::string folder;
+  folder.clear();
+  struct Copier {
+    const char* name;
+    const char* help;
+    int (*run)(CliContext&, const std::string&, const std::vector<int>&);
+  };
+  static const Copier kCopiers[] = {
+      {"import",
+       "Add events of another data set (a folder with its four data files) to free slots here; "
+       "prints FROM_SLOT|TO_SLOT|NAME per event moved",
+       ImportEvents},
+      {"export",
+       "Add events of this data set to free slots of another one; prints "
+       "FROM_SLOT|TO_SLOT|NAME per event moved",
+       ExportEvents},
+  };
+  for (const auto& c : kCopiers) {
+    auto* sub = events->add_subcommand(c.name, c.help);
+    sub->add_option("DATASET_DIR", folder, "The other data set's folder")->required();
+    sub->add_option("SLOT", slots, "Event slots")->required()->check(CLI::Range(1, kMaxSlots));
+    auto* run = c.run;
+    sub->callback(
+        [&chosen, run] { chosen = [run](CliContext& ctx) { return run(ctx, folder, slots); }; });
+  }
 
   CLI::App* event = EventCommand(root);
   auto* show = event->add_subcommand("show", "Print every scalar field of the slot's event record");

@@ -1,10 +1,13 @@
-// "members": the player database from the command line (add, list, delete), through the same
-// screen model and operations as the player-database screen.
+// "members": the player database from the command line (add, list, delete, import, export),
+// through the same screen model and operations as the player-database screen.
+#include <filesystem>
 #include <iostream>
 
+#include "app/error.h"
 #include "app/safe_text.h"
 #include "app/text.h"
 #include "cli/cli_app.h"
+#include "members/member_exchange.h"
 #include "members/members.h"
 #include "members/members_screen.h"
 
@@ -12,7 +15,8 @@ namespace swiss::cli {
 namespace {
 
 struct AddOptions {
-  std::string first, surname, nbo, tag;
+  std::string first, surname, nbo, tag, email;
+  int email_results = 0;
   bool club_member = false;
 };
 
@@ -25,6 +29,8 @@ int Add(CliContext& ctx, const AddOptions& o) {
   screen.msgPlayer_SetText(MembersScreen::kRowSurname, o.surname);
   screen.msgPlayer_SetText(MembersScreen::kRowNumber, o.nbo);
   screen.msgPlayer_SetText(MembersScreen::kRowTag, o.tag);
+  screen.msgPlayer_SetText(MembersScreen::kRowEmail, o.email);
+  screen.msgPlayer_SetChoice(MembersScreen::kRowEmailResults, o.email_results);
   if (o.club_member) screen.msgPlayer_Click(MembersScreen::kRowClubMember);
   if (!screen.SavePlayer(false)) return kExitRefused;
   ctx.out << Trim(screen.msgPlayer[MembersScreen::kRowPID]) << '\n';
@@ -51,6 +57,49 @@ int Delete(CliContext& ctx, int pid) {
   return kExitOk;
 }
 
+// csv or xml: as given, else by the file's extension.
+std::string FormatOf(const std::string& file, const std::string& format) {
+  if (!format.empty()) return format;
+  return ToLower(std::filesystem::path(file).extension().string()) == ".xml" ? "xml" : "csv";
+}
+
+struct ExchangeOptions {
+  std::string file, format;
+  bool report_only = false;
+};
+
+int Import(CliContext& ctx, const ExchangeOptions& o) {
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(o.file);
+  } catch (const AppError& e) {
+    ctx.ws.ui.Message(e.what());
+    return kExitRefused;
+  }
+  MemberImportOptions options;
+  options.report_only = o.report_only;
+  MemberImportResult r = FormatOf(o.file, o.format) == "xml"
+                             ? ImportMemberXml(ctx.ws, bytes, options)
+                             : ImportCSV(ctx.ws, bytes, options);
+  if (!r.imported) return kExitRefused;
+  ctx.out << "ADDED " << r.added << " UPDATED " << r.updated << " SKIPPED " << r.skipped << '\n'
+          << r.report_path << '\n';
+  return kExitOk;
+}
+
+int Export(CliContext& ctx, const ExchangeOptions& o) {
+  try {
+    const int count = FormatOf(o.file, o.format) == "xml"
+                          ? ExportMembersXml(ctx.ws, o.file, StoredClubIdentity(ctx.ws))
+                          : ExportMembersCsv(ctx.ws, o.file);
+    ctx.out << "EXPORTED " << count << '\n';
+    return kExitOk;
+  } catch (const AppError& e) {
+    ctx.ws.ui.Message(e.what());
+    return kExitRefused;
+  }
+}
+
 void Register(CLI::App& root, Action& chosen) {
   auto* members = root.add_subcommand("members", "The player database: add, list, delete");
   members->require_subcommand(1);
@@ -63,6 +112,10 @@ void Register(CLI::App& root, Action& chosen) {
   add_cmd->add_option("--nbo", add.nbo, "National membership number");
   add_cmd->add_option("--tag", add.tag, "Short tag for quick entry");
   add_cmd->add_flag("--club-member", add.club_member, "The player is a club member");
+  add_cmd->add_option("--email", add.email, "E-mail address");
+  add_cmd->add_option("--email-results", add.email_results,
+                      "Results by e-mail: 0 only if played (default), 1 never, 2 always")
+      ->check(CLI::Range(0, 2));
   add_cmd->callback([&chosen] { chosen = [](CliContext& ctx) { return Add(ctx, add); }; });
 
   static std::string letter;
@@ -77,6 +130,28 @@ void Register(CLI::App& root, Action& chosen) {
   auto* delete_cmd = members->add_subcommand("delete", "Delete a player by player number");
   delete_cmd->add_option("PID", pid, "Player number")->required();
   delete_cmd->callback([&chosen] { chosen = [](CliContext& ctx) { return Delete(ctx, pid); }; });
+
+  static ExchangeOptions exchange;
+  exchange = ExchangeOptions{};
+  auto* import_cmd = members->add_subcommand(
+      "import",
+      "Import a member list (CSV or member XML); prints ADDED n UPDATED n SKIPPED n "
+      "and the report's path");
+  import_cmd->add_option("FILE", exchange.file, "The file to read")->required();
+  import_cmd->add_option("--format", exchange.format, "csv or xml (default: by extension)")
+      ->check(CLI::IsMember({"csv", "xml"}));
+  import_cmd->add_flag("--report-only", exchange.report_only,
+                       "Change nothing; only write the report of what the import would do");
+  import_cmd->callback(
+      [&chosen] { chosen = [](CliContext& ctx) { return Import(ctx, exchange); }; });
+
+  auto* export_cmd =
+      members->add_subcommand("export", "Write the player database as CSV or member XML");
+  export_cmd->add_option("FILE", exchange.file, "The file to write")->required();
+  export_cmd->add_option("--format", exchange.format, "csv or xml (default: by extension)")
+      ->check(CLI::IsMember({"csv", "xml"}));
+  export_cmd->callback(
+      [&chosen] { chosen = [](CliContext& ctx) { return Export(ctx, exchange); }; });
 }
 
 const RegisterCommands kRegister(60, Register);

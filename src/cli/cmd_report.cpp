@@ -1,7 +1,8 @@
 // "report SLOT KIND [--round R] [--session S] [--section K] [--team N] [--low-board N]
-//  [--high-board N] [--format text|csv|html|xls|xlsx] [--with OPTION]... [--note TEXT]
-//  [--category TEXT]": writes one report file through the same run as the report screen and
-// prints its path as the last line.
+//  [--high-board N] [--format text|csv|html|xls|xlsx|pdf] [--scroll] [--with OPTION]...
+//  [--note TEXT] [--category TEXT]": writes one report file through the same run as the report
+// screen and prints its path as the last line. "pdf" writes the PDF beside the text report;
+// --scroll writes the scrolling display page.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,6 +33,7 @@ struct ReportArgs {
   int low_board = 0;
   int high_board = kMaxBoards;
   std::string format = "text";
+  bool scroll = false;
   std::vector<std::string> with;
   std::string note;
   bool note_given = false;
@@ -54,7 +56,8 @@ const std::map<std::string, PrintTo>& Formats() {
                                                       {"csv", PrintTo::kCsvFile},
                                                       {"html", PrintTo::kWebTable},
                                                       {"xls", PrintTo::kXlsFile},
-                                                      {"xlsx", PrintTo::kXlsFile}};
+                                                      {"xlsx", PrintTo::kXlsFile},
+                                                      {"pdf", PrintTo::kNotepad}};
   return formats;
 }
 
@@ -134,6 +137,8 @@ int Report(CliContext& ctx, const ReportArgs& args) {
   ReportRun run;
   run.kind = Kinds().at(args.kind);
   run.target = Formats().at(args.format);
+  if (args.format == "pdf") run.mode = RunMode::kPdf;
+  if (args.scroll) run.mode = RunMode::kScroll;
   run.round = args.round;
   run.session = args.session;
   run.section = args.section;
@@ -189,8 +194,9 @@ void Register(CLI::App& root, Action& chosen) {
       ->check(CLI::Range(1, kMaxBoards));
   cmd->add_option("--high-board", args.high_board, "Travellers to this board (default: 64)")
       ->check(CLI::Range(1, kMaxBoards));
-  cmd->add_option("--format", args.format, "text, csv, html, xls or xlsx")
-      ->check(CLI::IsMember({"text", "csv", "html", "xls", "xlsx"}));
+  cmd->add_option("--format", args.format, "text, csv, html, xls, xlsx or pdf")
+      ->check(CLI::IsMember({"text", "csv", "html", "xls", "xlsx", "pdf"}));
+  cmd->add_flag("--scroll", args.scroll, "Write the scrolling display page");
   cmd->add_option("--with", args.with, "A report option (repeatable)")
       ->check(CLI::IsMember(OptionNames()));
   cmd->add_option("--note", args.note, "Ranks note (at most 54 characters)")

@@ -4,17 +4,25 @@
 //   scorer settings SLOT                  rewrites the scorer options and has them reloaded
 //   scorer reset SLOT                     resets every scorer (the control program must run)
 //   scorer dump DB.bws TABLE              a table's rows, "|"-separated, after a header line
+//   scorer poll SLOT [--session S] [--until-complete] [--timeout-s N]
+//                                         receives results as the session screen does
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "app/console_ui.h"
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/scorer_log.h"
 #include "app/text.h"
 #include "cli/cli_app.h"
 #include "scorer/scorer_database.h"
 #include "scorer/scorer_db.h"
+#include "scorer/scorer_receiver.h"
 #include "scorer/scorer_schema.h"
 #include "store/data_files.h"
 #include "store/lifecycle.h"
@@ -29,6 +37,9 @@ struct ScorerArgs {
   std::string type;
   std::string db;
   std::string table;
+  bool until_complete = false;
+  int timeout_s = -1;  // -1: none
+  int interval_ms = kResultsIntervalMs;
 };
 
 ScorerArgs& Args() {
@@ -59,7 +70,7 @@ bool LoadScorerEvent(CliContext& ctx) {
     return false;
   }
   if (!LoadNewEvent(ws, slot)) return false;
-  ws.startup.BridgeUnitName = ws.settings.Get("RMT", "Bridgemate", "BridgeUnit", "Bridgemate");
+  ws.startup.BridgeUnitName = ws.settings.Get(setting::kBridgeUnit);
   return true;
 }
 
@@ -135,6 +146,65 @@ int Dump(CliContext& ctx) {
   return kExitOk;
 }
 
+// Prints what a tick applied and refused; false after a fault other than a lock.
+bool PrintTick(CliContext& ctx, const TickOutcome& tick) {
+  for (const AppliedResult& a : tick.results.applied) {
+    ctx.out << a.round << '|' << a.section << '|' << a.table << '|' << a.board << '|' << a.score
+            << '\n';
+  }
+  for (const std::string& a : tick.results.anomalies) ctx.out << "ANOMALY|" << a << '\n';
+  for (const std::string& a : tick.players.refusals) ctx.out << "ANOMALY|" << a << '\n';
+  ctx.out.flush();
+  if (tick.error.empty()) return true;
+  ctx.ws.ui.Message(tick.error);
+  return false;
+}
+
+int Poll(CliContext& ctx) {
+  Workspace& ws = ctx.ws;
+  if (!LoadScorerEvent(ctx) || !ExistingDatabase(ctx)) return kExitRefused;
+  const std::string& path = ws.Module<ScorerState>().ScorerDatabasePath;
+  if (!std::filesystem::is_regular_file(path)) {
+    ws.ui.Message("Database File does not exist? - " + path);
+    return kExitRefused;
+  }
+  const ScorerArgs& a = Args();
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const auto interval = std::chrono::milliseconds(std::max(a.interval_ms, 1));
+  // Player numbers are polled at the screen's ratio of the two timers.
+  const int numbers_every = std::max(1, kNumbersIntervalMs / kResultsIntervalMs);
+  auto timed_out = [&] {
+    return a.timeout_s >= 0 && Clock::now() - start >= std::chrono::seconds(a.timeout_s);
+  };
+  BMStartReceiving(ws);
+  int exit = kExitOk;
+  for (int tick = 0;; ++tick) {
+    bool ok = PrintTick(ctx, ResultsTick(ws, false));
+    if (tick % numbers_every == 0) ok = PrintTick(ctx, NumbersTick(ws, false)) && ok;
+    if (!ok) {
+      exit = kExitRefused;
+      break;
+    }
+    if (a.until_complete && SessionComplete(ws)) {
+      PrintTick(ctx, NumbersTick(ws, false));  // the last players entered
+      break;
+    }
+    if (!a.until_complete && a.timeout_s < 0) break;  // one poll
+    if (timed_out()) {
+      if (a.until_complete) {
+        ws.ui.Message("The session is not complete yet");
+        exit = kExitRefused;
+      }
+      break;
+    }
+    std::this_thread::sleep_for(interval);
+  }
+  BMStopReceiving(ws);
+  for (const std::string& line : BMShowAnomalies(ws)) ctx.out << "ANOMALY|" << line << '\n';
+  return exit;
+}
+
 // Runs an action, turning a run-time fault into the program-wide message.
 Action Guarded(int (*action)(CliContext&), const char* procedure) {
   return [action, procedure](CliContext& ctx) {
@@ -177,6 +247,14 @@ void Register(CLI::App& root, Action& chosen) {
 
   auto* reset = slot_command("reset", "Reset every scorer");
   reset->callback([&chosen] { chosen = Guarded(Reset, "BMResetBridgemates"); });
+
+  auto* poll = slot_command("poll", "Receive results and player numbers from the scorers");
+  poll->add_flag("--until-complete", a.until_complete, "Poll until every match is scored");
+  poll->add_option("--timeout-s", a.timeout_s, "Stop after this many seconds")
+      ->check(CLI::NonNegativeNumber);
+  poll->add_option("--interval-ms", a.interval_ms, "Pause between two polls (3000)")
+      ->check(CLI::Range(1, 600000));
+  poll->callback([&chosen] { chosen = Guarded(Poll, "BMReadResults"); });
 
   auto* dump = scorer->add_subcommand("dump", "Print a table of a scorer database");
   dump->add_option("DB", a.db, "Scorer database (.bws)")->required()->check(CLI::ExistingFile);

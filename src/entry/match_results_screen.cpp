@@ -6,6 +6,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "admin/settings_catalogue.h"
 #include "app/console_ui.h"
 #include "app/error.h"
 #include "app/handler_error.h"
@@ -97,7 +98,7 @@ bool MatchResultsScreen::Form_Load(bool save_first) {
   bool loaded = false;
   Guard("Form_Load", [&] {
     if (save_first && !BackupEvent(ws_, ws_.CurrentEvent)) return;
-    chkBigScreen = ws_.settings.GetInt(kApp, kSection, "BigScreen", 0) != 0;
+    chkBigScreen = ws_.settings.GetInt(setting::kBigScreen) != 0;
     SetArrayAdjust(ws_, 1, false);
     cboRound.clear();
     int last = std::min<int>(Control().LastAssignedRound, kMaxRounds);

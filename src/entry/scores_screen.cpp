@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "admin/settings_catalogue.h"
 #include "app/console_ui.h"
 #include "app/error.h"
 #include "app/handler_error.h"
@@ -107,10 +108,10 @@ bool ScoresScreen::Form_Load() {
   bool loaded = false;
   Guard("Form_Load", [&] {
     auto& s = ws_.settings;
-    chkNoTrailZeros = s.GetInt(kApp, kSection, "NoTrailZeros", 0) != 0;
-    chkAutoBoard = s.GetInt(kApp, kSection, "AutoBoard", 0) != 0;
-    chkOmitVulCheck = s.GetInt(kApp, kSection, "OmitVulCheck", 0) != 0;
-    chkUSStyle = s.GetInt(kApp, kSection, "USStyle", 0) != 0;
+    chkNoTrailZeros = s.GetInt(setting::kNoTrailZeros) != 0;
+    chkAutoBoard = s.GetInt(setting::kAutoBoard) != 0;
+    chkOmitVulCheck = s.GetInt(setting::kOmitVulCheck) != 0;
+    chkUSStyle = s.GetInt(setting::kUsStyle) != 0;
     InitialiseScores();
 
     EventRecord& control = Control();

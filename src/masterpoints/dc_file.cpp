@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "admin/settings_catalogue.h"
 #include "app/clock.h"
 #include "app/text.h"
 #include "masterpoints/masterpoints.h"
@@ -285,7 +286,8 @@ std::vector<std::string> Certificate(Workspace& ws, const CertificateOptions& o,
     // The office's postal address is the club's to set.
     std::string office = body.office;
     if (body.code == std::string("WBU") || body.code == std::string("HRA")) {
-      office += ws.settings.Get("ST", "MasterPoints", std::string("OfficeAddress") + body.code);
+      office += ws.settings.Get(body.code == std::string("WBU") ? setting::kOfficeAddressWbu
+                                                                : setting::kOfficeAddressHra);
     }
     for (std::string line :
          {std::string("This certificate is valid for 3 years from the date of issue."),

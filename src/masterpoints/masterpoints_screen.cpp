@@ -7,9 +7,11 @@
 #include <fstream>
 #include <memory>
 
+#include "admin/settings_catalogue.h"
 #include "app/text.h"
 #include "masterpoints/dc_file.h"
 #include "masterpoints/masterpoints.h"
+#include "output/print_text.h"
 #include "reports/totals.h"
 #include "setup/names.h"
 #include "store/data_files.h"
@@ -51,10 +53,9 @@ void MasterpointsScreen::Form_Load(bool greet) {
     const auto lines = OpeningLines();
     ws_.ui.Message(lines[0] + "\n" + lines[1] + "\n" + lines[2]);
   }
-  const std::string& root = ws_.startup.DataFolder;
-  txtClubName = ws_.settings.Get(root, kSection, "ClubName");
-  txtClubNo = ws_.settings.Get(root, kSection, "ClubNumber");
-  txtPrefix = ws_.settings.Get("ST", kSection, "Prefix", "PS");
+  txtClubName = ws_.settings.Get(setting::kMpClubName);
+  txtClubNo = ws_.settings.Get(setting::kMpClubNumber);
+  txtPrefix = ws_.settings.Get(setting::kCertificatePrefix);
   txtSerialNo = fmt::format("{:04d}", ReadCounter(SerialNoPath(ws_)).value_or(1));
   ListDCFiles();
   ListCurrentEvents();
@@ -351,12 +352,33 @@ void MasterpointsScreen::cmdPrintCertificates_Click() {
     return;
   }
   if (!WriteCertificates(lvwEvents[static_cast<size_t>(selected_event)].slot)) return;
-  // DisplayMasterPoints: the certificates open in the viewer, from where they print.
+  DisplayMasterPoints();
+}
+
+// Printed certificates come 72 lines to a page, the five long lines of each 12-line certificate
+// small (lines 6 to 10 of every twelve).
+TextPrintJob MasterpointsScreen::CertificatePrintJob() const {
+  TextPrintJob job{certificates_file, "Courier New", 12, 1, certificates_file};
+  job.page_lines = 72;
+  int size = 12;
+  for (int i = 0; i < job.page_lines; ++i) {
+    if ((i - 6) % 12 == 0) size = 6;
+    if ((i - 11) % 12 == 0) size = 12;
+    job.page_line_sizes.push_back(size);
+  }
+  return job;
+}
+
+void MasterpointsScreen::DisplayMasterPoints() {
   if (fs::file_size(certificates_file) == 0) {
     ws_.ui.Message("No Masterpoint awards");
     return;
   }
-  ws_.ui.OpenInViewer(certificates_file);
+  if (output == Output::kPrinter) {
+    PrintTextJob(ws_, CertificatePrintJob());
+  } else {
+    ws_.ui.OpenInViewer(certificates_file);
+  }
 }
 
 void MasterpointsScreen::cmdReturn_Click() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/print_service.h"
 #include "app/workspace.h"
 
 namespace swiss {
@@ -78,6 +79,10 @@ class MasterpointsScreen {
   std::string DCFilePath() const;
   // Writes the certificates of an event; false (after a message) when it cannot award.
   bool WriteCertificates(int slot);
+  // Shows the certificates in the viewer, or prints them with "Printer" chosen.
+  void DisplayMasterPoints();
+  // The printer job of the certificates: fixed pages, the long lines small.
+  TextPrintJob CertificatePrintJob() const;
 
  private:
   bool LoadAwardingEvent(int slot, const char* scale_message);

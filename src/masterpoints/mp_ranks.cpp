@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "admin/settings_catalogue.h"
 #include "app/workspace.h"
 #include "members/rank_ladder.h"
 
@@ -195,7 +196,7 @@ const std::vector<std::string>& RankListOf(const std::string& body) {
   return Find(kLists, body);
 }
 
-std::string RankBody(Workspace& ws) { return ws.settings.Get("RMT", "Members", "NBO", "HRA"); }
+std::string RankBody(Workspace& ws) { return ws.settings.Get(setting::kNationalBody); }
 
 std::string MasterPointLevel(Workspace& ws, int level) {
   const std::string body = RankBody(ws);

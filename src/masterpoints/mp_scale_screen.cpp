@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "admin/settings_catalogue.h"
 #include "app/text.h"
 #include "masterpoints/mp_awards.h"
 #include "masterpoints/mp_rounding.h"
@@ -116,7 +117,7 @@ void MPScaleScreen::Form_Load() {
 void MPScaleScreen::LoadMasterPointDetails() {
   const EventRecord& ev = ws_.Current();
   const std::string code = Trim(ev.MPScaleCode.Get());
-  cboMPScale = ws_.settings.GetInt(kST, "Event Details", "MPScaleIndex", 1);
+  cboMPScale = ws_.settings.GetInt(setting::kMpScaleIndex);
   const auto& list = ScaleList();
   for (size_t i = 0; !code.empty() && i < list.size(); ++i) {
     if (Trim(list[i].substr(0, 2)) == code) cboMPScale = static_cast<int>(i);
@@ -351,11 +352,11 @@ void MPScaleScreen::cmdRestoreClubDefaults_Click() {
   chkStratified = ws_.settings.Get(kST, "Club Defaults", "Stratified",
                                    chkStratified ? "True" : "False") == "True";
   cboMPNumTables =
-      in_list(ws_.settings.GetInt(kST, "Club Defaults", "MPNumTables", 0), kMaxTeams + 1, 0);
-  cboMPEventType = in_list(ws_.settings.GetInt(kST, "Club Defaults", "MPEventType", 0),
+      in_list(ws_.settings.GetInt(setting::kClubMpNumTables), kMaxTeams + 1, 0);
+  cboMPEventType = in_list(ws_.settings.GetInt(setting::kClubMpEventType),
                            EventTypeList().size(), 0);
   cboMPWinAward =
-      in_list(ws_.settings.GetInt(kST, "Club Defaults", "MPWinAward", 0), WinAwardList().size(), 0);
+      in_list(ws_.settings.GetInt(setting::kClubMpWinAward), WinAwardList().size(), 0);
 }
 
 void MPScaleScreen::cmdClearAwards_Click() {

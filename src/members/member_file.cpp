@@ -1,5 +1,6 @@
 #include "members/member_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -83,6 +84,31 @@ void WriteMemberAt(const std::string& path, int n, const MemberRecord& rec) {
   int count = static_cast<int>(FileLength(f.get()) / kMemberRecordLength);
   for (int gap = count + 1; gap < n; ++gap) PutAt(f.get(), path, gap, PlaceholderMember(gap));
   PutAt(f.get(), path, n, rec);
+  if (std::fflush(f.get()) != 0) Fail("cannot write", path);
+}
+
+void WriteMembers(const std::string& path,
+                  const std::vector<std::pair<int, MemberRecord>>& records) {
+  if (records.empty()) return;
+  File f = OpenForWrite(path);
+  int count = static_cast<int>(FileLength(f.get()) / kMemberRecordLength);
+  std::vector<uint8_t> buf(kMemberRecordLength);
+  long at = -1;  // where the stream stands; -1 unknown
+  auto put = [&](int n, const MemberRecord& rec) {
+    const long offset = static_cast<long>(n - 1) * kMemberRecordLength;
+    if (offset != at && std::fseek(f.get(), offset, SEEK_SET) != 0) Fail("cannot write", path);
+    EncodeRecord(rec, buf.data(), kMemberRecordLength);
+    if (std::fwrite(buf.data(), 1, kMemberRecordLength, f.get()) != kMemberRecordLength) {
+      Fail("cannot write", path);
+    }
+    at = offset + kMemberRecordLength;
+  };
+  for (const auto& [n, rec] : records) {
+    if (n < 1) throw AppError(63, "Bad record number");
+    for (int gap = count + 1; gap < n; ++gap) put(gap, PlaceholderMember(gap));
+    put(n, rec);
+    count = std::max(count, n);
+  }
   if (std::fflush(f.get()) != 0) Fail("cannot write", path);
 }
 

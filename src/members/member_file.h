@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "members/member_record.h"
@@ -21,6 +22,11 @@ MemberRecord ReadMemberAt(const std::string& path, int n);
 // Writes record n, creating the file when missing. A write past the end first fills the gap with
 // free placeholder records that carry their own number, so the file stays a valid member file.
 void WriteMemberAt(const std::string& path, int n, const MemberRecord& rec);
+
+// Writes many records with one open: `records` sorted on their number, each written at it, gaps
+// past the end filled as WriteMemberAt does.
+void WriteMembers(const std::string& path,
+                  const std::vector<std::pair<int, MemberRecord>>& records);
 
 // Calls visit(n, record) for records 1..count in order; visit returns false to stop early.
 void ForEachMember(const std::string& path,

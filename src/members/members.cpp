@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "admin/settings_catalogue.h"
 #include "app/atomic_file.h"
 #include "app/error.h"
 #include "app/handler_error.h"
@@ -280,7 +281,7 @@ bool ValidMemberFile(const std::string& path) {
 }
 
 std::string NationalBodyCode(Workspace& ws) {
-  return ws.settings.Get("RMT", "Members", "NBO", "HRA");
+  return ws.settings.Get(setting::kNationalBody);
 }
 
 void SetMembersFile(Workspace& ws, const std::string& path) {

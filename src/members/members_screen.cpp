@@ -9,15 +9,19 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/failure.h"
 #include "app/handler_error.h"
 #include "app/safe_text.h"
 #include "app/text.h"
+#include "members/member_exchange.h"
 #include "members/member_file.h"
 #include "members/member_index.h"
 #include "members/members.h"
 #include "members/rank_ladder.h"
+#include "net/http_client.h"
+#include "store/data_files.h"
 #include "store/lifecycle.h"
 
 namespace swiss {
@@ -57,12 +61,19 @@ std::string MembersScreen::ListItem::Column(int column) const {
 }
 
 MembersScreen::MembersScreen(Workspace& ws) : ws_(ws) {
-  code_ = NationalBodyCode(ws);
   strat_list = kStrats;
   grade_list = kGradeChoices;
   email_list = kEmailChoices;
-  rank_list = RankLadder(ws);
+  grade_band_list = GradeBandChoices();
+  Relabel();
   ClearDetails();
+}
+
+void MembersScreen::Relabel() {
+  code_ = NationalBodyCode(ws_);
+  cboNBO = NationalBodyIndex(code_);
+  rank_list = RankLadder(ws_);
+  strat = LoadStratSettings(ws_);
 }
 
 std::vector<std::string> MembersScreen::ListHeadings() const {
@@ -97,7 +108,7 @@ std::string MembersScreen::InitialLetter() const {
 
 void MembersScreen::Form_Load() {
   try {
-    chkNBOInput = ws_.settings.GetBool("ST", "Names", "chkNBOInput", false);
+    chkNBOInput = ws_.settings.GetBool(setting::kNboInput);
     txtFileName = ws_.startup.MembersFilePath;
     DisplayPlayers(0, InitialLetter());
   } catch (...) {
@@ -475,7 +486,7 @@ void MembersScreen::cmdChangeDatabase_Click() {
       return;
     }
     const std::string folder =
-        ws_.settings.Get("RMT", "Members", "InitDirD", ws_.startup.DataFolder);
+        ws_.settings.Get(setting::kMembersInitDirD);
     auto file = ws_.ui.ChooseOpenFile("Change Database", folder,
                                       "DAT Files (*.dat)|*.dat|All Files (*.*)|*.*");
     if (!file) return;
@@ -554,8 +565,104 @@ void MembersScreen::cmdPrint_Click() {
   }
 }
 
+void MembersScreen::LoadEventList() {
+  RunHandler(ws_.ui, "LoadEventList", kForm, [&] {
+    lstEvents.clear();
+    std::unordered_set<int> components;
+    ScanEvents(ws_, kMaxSlots, [&](int slot, const EventRecord& ev) {
+      if (ev.SlotNumber == 0 || ev.EventKind == kKindCreated) return;
+      if (ev.EventKind == kKindMultiSection || ev.EventKind == kKindMultiSession) {
+        for (int j = 1; j <= std::min<int>(ev.SectionSlotCount, kMaxComponents); ++j) {
+          components.insert(ev.SectionSlots(j));
+        }
+      }
+      lstEvents.push_back(
+          {slot, fmt::format("{:>3}  {}  {}", slot, ev.EventName.Get(), ev.EventDate.Get())});
+    });
+    std::erase_if(lstEvents, [&](const EventItem& e) { return components.count(e.slot) > 0; });
+  });
+}
+
+void MembersScreen::cboNBO_Click(int index) {
+  RunHandler(ws_.ui, "cboNBO_Click", kForm, [&] {
+    SetNationalBody(ws_, index);
+    Relabel();
+    ShowRecord(GetMember(ws_, std::atoi(msgPlayer[kRowPID].c_str())));
+  });
+}
+
+void MembersScreen::ImportFile(bool xml) {
+  const std::string folder = ws_.settings.Get("RMT", "Members", "InitDirI", ws_.startup.DataFolder);
+  auto file = ws_.ui.ChooseOpenFile(xml ? "Import XML File" : "Import CSV File", folder,
+                                    xml ? "XML Files (*.xml)|*.xml|All Files (*.*)|*.*"
+                                        : "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
+  if (!file) return;
+  ws_.settings.Save("RMT", "Members", "InitDirI", fs::path(*file).parent_path().string());
+  const std::string bytes = ReadWholeFile(*file);
+  MemberImportResult r = xml ? ImportMemberXml(ws_, bytes) : ImportCSV(ws_, bytes);
+  if (!r.imported) return;
+  DisplayPlayers(0, letter);
+  if (r.updated + r.skipped > 0) ws_.ui.OpenInViewer(r.report_path);
+  ws_.ui.Message(std::to_string(r.added) + " entry(s) added to Player Database");
+}
+
+void MembersScreen::cmdImportCSV_Click() {
+  RunHandler(ws_.ui, "cmdImportCSV_Click", kForm, [&] { ImportFile(false); });
+}
+
+void MembersScreen::cmdImportXML_Click() {
+  RunHandler(ws_.ui, "cmdImportXML_Click", kForm, [&] { ImportFile(true); });
+}
+
+void MembersScreen::cmdExportCSV_Click() {
+  RunHandler(ws_.ui, "cmdExportCSV_Click", kForm, [&] {
+    const std::string path = MemberCsvExportPath(ws_);
+    if (ws_.ui.YesNo("Export Player Database to a file " + path, DefaultButton::kSecond) !=
+        kAnswerYes) {
+      return;
+    }
+    ExportMembersCsv(ws_, path);
+    ws_.ui.Message("Completed Export to " + path);
+    ws_.ui.OpenInViewer(path);
+  });
+}
+
+void MembersScreen::cmdExportXML_Click() {
+  RunHandler(ws_.ui, "cmdExportXML_Click", kForm, [&] {
+    ClubIdentity club = StoredClubIdentity(ws_);
+    auto number = ws_.ui.Input("Confirm/Set the Club HRA Number", "Export XML", club.number);
+    if (!number) return;
+    auto name = ws_.ui.Input("Confirm/Set the Club Name", "Export XML", club.name);
+    if (!name) return;
+    club = {Trim(*number), Trim(*name)};
+    StoreClubIdentity(ws_, club);
+    const std::string path = ws_.startup.ReportsFolder + "PlayerDB.xml";
+    if (ws_.ui.YesNo("Export Player Database to a file " + path, DefaultButton::kSecond) !=
+        kAnswerYes) {
+      return;
+    }
+    ExportMembersXml(ws_, path, club);
+    ws_.ui.Message("Completed Export to " + path);
+  });
+}
+
+void MembersScreen::cmdSetAllDetails_Click() {
+  RunHandler(ws_.ui, "cmdSetAllDetails_Click", kForm, [&] {
+    NationalUpdate result;
+    if (SetAllNationalDetails(ws_, strat, result)) DisplayPlayers(0, letter);
+  });
+}
+
+void MembersScreen::cmdDownload_Click() {
+  RunHandler(ws_.ui, "cmdDownload_Click", kForm, [&] {
+    HttpClient http;
+    DownloadNationalList(ws_, http, chkAppendWBU && code_ == "HRA");
+  });
+}
+
 void MembersScreen::cmdReturn_Click() {
   try {
+    SaveStratSettings(ws_, strat);
     ws_.settings.SaveBool("ST", "Names", "chkNBOInput", chkNBOInput);
   } catch (...) {
     ReportHandlerError(ws_.ui, "cmdReturn_Click", kForm, true);

@@ -10,6 +10,7 @@
 
 #include "app/workspace.h"
 #include "members/member_record.h"
+#include "members/national_list.h"
 #include "output/grid.h"
 
 namespace swiss {
@@ -58,6 +59,7 @@ class MembersScreen {
   };
 
   explicit MembersScreen(Workspace& ws);
+  Workspace& ws() const { return ws_; }
 
   // Headings and labels as the view shows them.
   std::vector<std::string> ListHeadings() const;
@@ -88,6 +90,22 @@ class MembersScreen {
     std::string number;  // members only
   };
   std::vector<EventPlayer> lvwMembers, lvwNonMembers;
+  // The events the tab offers: every event in use except the components of combined events.
+  struct EventItem {
+    int slot = 0;
+    std::string text;  // slot, name and date
+  };
+  std::vector<EventItem> lstEvents;
+  void LoadEventList();
+
+  // National body and member lists.
+  int cboNBO = 0;  // position in NationalBodies()
+  StratSettings strat;
+  bool chkAppendWBU = false;                 // "Check1": append the WBU list to the HRA download
+  std::vector<std::string> grade_band_list;  // threshold choices "Ace-S" .. "Two"
+  std::string DownloadCaption() const { return "Download " + code_ + " Database"; }
+  std::string SetAllCaption() const { return "Set All Player " + code_ + " Details"; }
+  std::string Code() const { return code_; }
 
   // ---- handlers ----
   void Form_Load();
@@ -109,6 +127,13 @@ class MembersScreen {
   void lstEvents_Click(int slot);   // loads the event and fills the two lists
   void cmdPrintMembers_Click();     // "Members List"
   void cmdPrintNonMembers_Click();  // "NonMembers List"
+  void cboNBO_Click(int index);
+  void cmdImportCSV_Click();
+  void cmdImportXML_Click();
+  void cmdExportCSV_Click();
+  void cmdExportXML_Click();
+  void cmdSetAllDetails_Click();
+  void cmdDownload_Click();
 
   bool SavePlayer(bool from_button);
   void ClearDetails();
@@ -127,7 +152,8 @@ class MembersScreen {
   void ShowCount();
   int FindItem(int pid) const;
   std::string InitialLetter() const;
-  std::string Code() const { return code_; }
+  void Relabel();
+  void ImportFile(bool xml);
 
   Workspace& ws_;
   std::string code_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "admin/settings_catalogue.h"
 #include "app/console_ui.h"
 #include "app/error.h"
 #include "app/handler_error.h"
@@ -84,8 +85,8 @@ void AssignmentsScreen::Form_Load() {
     for (int r = 1; r <= control.RoundCount; ++r) {
       cboInRound_List.push_back("Round " + std::to_string(r));
     }
-    chkDanish = ws_.settings.GetInt(kSettingsApp, kSettingsSection, "Danish", 0) != 0;
-    chkInSection = ws_.settings.GetInt(kSettingsApp, kSettingsSection, "InSection", 0) != 0;
+    chkDanish = ws_.settings.GetInt(setting::kDanish) != 0;
+    chkInSection = ws_.settings.GetInt(setting::kInSection) != 0;
     SetAssignDetails();
     cboInRound = std::min<int>(control.LastAssignedRound, control.RoundCount);
     cboInRound_Click();
@@ -106,7 +107,7 @@ void AssignmentsScreen::SetAssignDetails() {
     chkTriples = memory.triples;
     chkSitters = memory.sitters;
     if (round == 1 && IsTrue(control.Australian)) {
-      chkZigZag = ws_.settings.GetInt(kSettingsApp, kSettingsSection, "ZigZag", 1) != 0;
+      chkZigZag = ws_.settings.GetInt(setting::kZigZag) != 0;
     }
 
     const EventLayout layout = EventLayout::Build(ws_);

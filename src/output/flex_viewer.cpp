@@ -10,6 +10,7 @@
 #include "app/text.h"
 #include "output/grid_writers.h"
 #include "output/grid_xlsx.h"
+#include "output/print_text.h"
 
 namespace swiss {
 namespace {
@@ -210,6 +211,15 @@ void FlexScreen::cmdExcel_Click() {
 }
 void FlexScreen::cmdXlsx_Click() {
   Export("cmdXlsx_Click", kFlexXlsx, ".xlsx", &Ui::OpenInBrowser);
+}
+
+void FlexScreen::cmdPDF_Click() {
+  RunHandler(ws_.ui, "cmdPDF_Click", kForm, [&] {
+    std::string text = FilePath(".txt");
+    WriteFlexFile(ws_, Flex(ws_).grid, kFlexText, text, 2);
+    if (!PrintTXTFile(ws_, text, PrintMode::kPdf, "Courier", Flex(ws_).font_size, 1)) return;
+    last_file_ = PdfPathFor(text);
+  });
 }
 
 bool FlexScreen::cmdGridPrint_Click() {

@@ -101,6 +101,7 @@ class FlexScreen {
   void cmdHTMW_Click();     // "Web Text", shown in the browser
   void cmdExcel_Click();    // "Excel File" (.xls), opened with its application
   void cmdXlsx_Click();     // "Excel Workbook" (.xlsx), opened with its application
+  void cmdPDF_Click();      // "PDF": the text file converted to PDF, opened with its application
   // "Grid Print": true when the user agreed to "LinePrint grid as shown above?".
   bool cmdGridPrint_Click();
   void cmdFontUp_Click() { ChangeFont(1); }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/handler_error.h"
 #include "app/text.h"
@@ -138,7 +139,7 @@ std::string WriteBridgeWebsFile(Workspace& ws, const std::string& note) {
     EventDateParts d = ParseEventDate(ev);
     std::vector<std::string> out;
     out.push_back("#Version;" + ProgramTitle() + " v" + ws.startup.VersionText);
-    out.push_back("#Email;" + ws.settings.Get("ST", "BridgeWebs", "Email", ""));
+    out.push_back("#Email;" + ws.settings.Get(setting::kBridgeWebsEmail));
     out.push_back("#Date;" + std::to_string(d.day) + "/" + std::to_string(d.month) + "/" +
                   std::to_string(d.year));
     out.push_back("#Title;" + ev.EventName.Get());
@@ -179,7 +180,7 @@ std::string WriteBridgeWebsFile(Workspace& ws, const std::string& note) {
 
 std::string BridgeWebsUrl(Workspace& ws, const std::string& url, const std::string& club) {
   std::string base =
-      url.empty() ? ws.settings.Get("ST", "BridgeWebs", "URL", kBridgeWebsDefaultUrl) : url;
+      url.empty() ? ws.settings.Get(setting::kBridgeWebsUrl) : url;
   return base + (base.find('?') == std::string::npos ? "?" : "&") + "club=" + UrlEncodeStrict(club);
 }
 
@@ -253,13 +254,12 @@ std::optional<std::string> UploadResults(Workspace& ws, const std::string& path,
 }
 
 FormFields PlayerDatabaseFields(Workspace& ws, bool upload, const std::string& csv) {
-  const std::string& app = ws.startup.DataFolder;
-  FormFields f{{"club", ws.settings.Get(app, "Event Details", "BridgeWebsClub", "")},
+  FormFields f{{"club", ws.settings.Get(setting::kBridgeWebsClub)},
                {"type", upload ? "upload" : "download"},
                {"username", ComputerName()},
                {"version", "ST" + ws.startup.VersionText},
                {"transfer", "pdb"},
-               {"password", ws.settings.Get(app, "Event Details", "BridgeWebsCode", "")},
+               {"password", ws.settings.Get(setting::kBridgeWebsCode)},
                {"filename", "Members.csv"}};
   if (upload) f.emplace_back("data", csv);
   return f;

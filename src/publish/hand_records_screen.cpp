@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "admin/settings_catalogue.h"
 #include "app/handler_error.h"
 #include "app/text.h"
 #include "publish/deals.h"
@@ -59,7 +60,7 @@ void HandRecordsScreen::Form_Load() {
       lvwDeals.push_back(row);
     }
     current = 0;
-    optType = ws_.settings.GetInt("ST", "ImportDeal", "optType", 0);
+    optType = ws_.settings.GetInt(setting::kDealType);
     if (optType < 0 || optType > 3) optType = 0;
     lblFolder = "Session Deals are stored in " + DealsFolder(ws_);
   });
@@ -67,7 +68,7 @@ void HandRecordsScreen::Form_Load() {
 
 void HandRecordsScreen::cmdImportDeal_Click() {
   RunHandler(ws_.ui, "cmdImportDeal_Click", kForm, [&] {
-    std::string folder = ws_.settings.Get("ST", "ImportDeal", "InitDir", ws_.startup.DataFolder);
+    std::string folder = ws_.settings.Get(setting::kDealInitDir);
     std::string filter = std::string(kFilters[optType]) + "|All Files (*.*)|*.*";
     auto chosen = ws_.ui.ChooseOpenFile("Import Deal", folder, filter);
     if (!chosen) return;

@@ -10,6 +10,7 @@
 #include <set>
 #include <tuple>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/event_codes.h"
 #include "app/handler_error.h"
@@ -340,7 +341,7 @@ std::string KamtorDocument(Workspace& ws, const KamtorRequest& rq, KamtorReport*
   const char* version = rq.version12 ? "1.2" : "1.1";
   doc.append_child(pugi::node_doctype)
       .set_value(fmt::format("KAMTOR SYSTEM \"{}/kamtor/kamtor_v1_{}.dtd\"",
-                             ws.settings.Get("ST", "XML", "DTDHost", kDtdHost),
+                             ws.settings.Get(setting::kDtdHost),
                              rq.version12 ? 2 : 1)
                      .c_str());
   xml_node root = doc.append_child("KAMTOR");

@@ -8,6 +8,7 @@
 
 #include "app/error.h"
 #include "app/text.h"
+#include "output/html_escape.h"
 
 namespace swiss {
 namespace {
@@ -112,28 +113,8 @@ void WriteNode(XmlLines& out, const pugi::xml_node& n, const XmlLayoutRules& rul
 
 }  // namespace
 
-std::string XMLClean(std::string_view text) {
-  std::string out;
-  for (char c : Trim(text)) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
+// XML takes the same four character references as the HTML reports.
+std::string XMLClean(std::string_view text) { return EscapeHtml(Trim(text)); }
 
 std::string WriteXmlLayout(const pugi::xml_document& doc, const XmlLayoutRules& rules) {
   XmlLines out;

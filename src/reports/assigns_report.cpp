@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/text.h"
 #include "reports/history_report.h"
@@ -90,7 +91,7 @@ void PrintAssigns(Workspace& ws, ReportWriter& out, const AssignsRequest& rq, in
   RankingTables& rt = ws.Module<RankingTables>();
   const int columns = rq.condensed ? 11 : 7;
   const bool scroll = format == kFormatScrollAssigns || format == kFormatScrollText;
-  const int per_page = ws.settings.GetInt("ST", "Printer", "AssignsPerPage", 50);
+  const int per_page = ws.settings.GetInt(setting::kAssignsPerPage);
   if (r > 1) GetTotals(ws, 1, r - 1, false, true);
   SetArrayTeam(ws, r);
   ReportStyle style = GetReportStyle(ws);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "admin/settings_catalogue.h"
 #include "app/text.h"
 #include "app/version.h"
 
@@ -13,10 +14,10 @@ ReportStyle GetReportStyle(Workspace& ws) {
   s.row_colour = ws.startup.HTMRowColour;
   s.column_colour = ws.startup.HTMColColour;
   s.background = ws.startup.HTMBackgroundColour;
-  s.ranks_font = ws.settings.Get("RMT", "Printer", "HTMRanksFont", "Arial");
-  s.normal_font = ws.settings.Get("RMT", "Printer", "HTMNormalFont", "Arial");
-  s.ranks_size = ws.settings.GetInt("RMT", "Printer", "HTMRanksFontSize", 11);
-  s.normal_size = ws.settings.GetInt("RMT", "Printer", "HTMNormalFontSize", 11);
+  s.ranks_font = ws.settings.Get(setting::kHtmRanksFont);
+  s.normal_font = ws.settings.Get(setting::kHtmNormalFont);
+  s.ranks_size = ws.settings.GetInt(setting::kHtmRanksFontSize);
+  s.normal_size = ws.settings.GetInt(setting::kHtmNormalFontSize);
   return s;
 }
 
@@ -64,9 +65,9 @@ void OpenHTMLTable(Workspace& ws, ReportWriter& out, bool ranks) {
 
 void PrintFooter(Workspace& ws, ReportWriter& out) {
   DateTime now = ws.clock.Now();
-  std::string text = fmt::format("(printed {:02}:{:02}:{:02} {} SwissTeams {}.{}.{} {})", now.hour,
-                                 now.minute, now.second, FormatDate(now), kVersionMajor,
-                                 kVersionMinor, kVersionRevision, kFooterNotice);
+  std::string text = fmt::format("(printed {:02}:{:02}:{:02} {} SwissTeams {} {})", now.hour,
+                                 now.minute, now.second, FormatDate(now), kVersionText,
+                                 kFooterNotice);
   out.Heading(4, text);
   if (out.html()) {
     out.Line("<BR>");

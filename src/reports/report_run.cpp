@@ -1,9 +1,12 @@
 #include "reports/report_run.h"
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/text.h"
 #include "movement/round_status.h"
 #include "output/grid_writers.h"
+#include "output/print_text.h"
+#include "publish/scroll_page.h"
 #include "reports/assigns_report.h"
 #include "reports/check_slips_report.h"
 #include "reports/collect_chart_report.h"
@@ -30,14 +33,18 @@ bool OneOf(ReportKind k, std::initializer_list<ReportKind> kinds) {
   return false;
 }
 
+// Runs whose text file is laid out for paper.
+bool IsPrinted(RunMode mode) {
+  return mode == RunMode::kLinePrint || mode == RunMode::kPreview || mode == RunMode::kPdf;
+}
+
 struct Target {
   std::string extension;
   int format = kFormatText;
 };
 
 Target TargetOf(const ReportRun& run) {
-  if (run.mode == RunMode::kLinePrint || run.mode == RunMode::kPreview)
-    return {".txt", kFormatText};
+  if (IsPrinted(run.mode)) return {".txt", kFormatText};
   if (run.mode == RunMode::kScroll) {
     return {".htm", run.kind == ReportKind::kAssignments && run.target == PrintTo::kWebTable
                         ? kFormatScrollAssigns
@@ -63,7 +70,7 @@ Request Requested(const std::string& path, int format, const ReportRun& run) {
   Request rq;
   rq.path = path;
   rq.format = format;
-  rq.line_print = run.mode == RunMode::kLinePrint;
+  rq.line_print = IsPrinted(run.mode);
   return rq;
 }
 
@@ -114,7 +121,7 @@ CheckSlipsRequest CheckRequest(Workspace& ws, const std::string& path, int forma
   rq.exclude_leaders = run.exclude_leaders;
   rq.team_order = run.team_order;
   rq.team = run.team;
-  rq.per_page = ws.settings.GetInt("ST", "Printer", "CheckPerPage", 5);
+  rq.per_page = ws.settings.GetInt(setting::kCheckPerPage);
   return rq;
 }
 
@@ -139,15 +146,19 @@ RankRequest RanksRequest(const std::string& path, int format, const ReportRun& r
 }
 
 void HandOn(Workspace& ws, const ReportRun& run, const std::string& path) {
+  PrintValues pv = SetPrintValues(ws, run.kind);
   switch (run.mode) {
     case RunMode::kLinePrint:
-      ws.ui.Message("Send To Printer is not available yet: the report is in " + path);
+      PrintTXTFile(ws, path, PrintMode::kPrinter, pv.font, pv.size, pv.orientation);
       return;
     case RunMode::kPreview:
-      ws.ui.Message("Printer Preview is not available yet: the report is in " + path);
+      PrintTXTFile(ws, path, PrintMode::kPreview, pv.font, pv.size, pv.orientation);
       return;
     case RunMode::kScroll:
-      ws.ui.Message("Scroll Report is not available yet: the report is in " + path);
+      ws.ui.OpenInBrowser(path);
+      return;
+    case RunMode::kPdf:
+      OpenFile(ws.ui, path);
       return;
     case RunMode::kDisplay:
       break;
@@ -155,15 +166,29 @@ void HandOn(Workspace& ws, const ReportRun& run, const std::string& path) {
   switch (run.target) {
     case PrintTo::kWebTable:
     case PrintTo::kWebText:
+      ws.ui.OpenInBrowser(path);
+      return;
     case PrintTo::kXlsFile:
     case PrintTo::kCsvFile:
-      ws.ui.OpenInBrowser(path);
+      OpenFile(ws.ui, path);
       return;
     case PrintTo::kDataGrid:
       return;
+    case PrintTo::kScreenText:
+      PrintTXTFile(ws, path, PrintMode::kScreen, pv.font, pv.size, pv.orientation);
+      return;
     default:
-      ws.ui.OpenInViewer(path);
+      ws.ui.OpenInEditor(path);
   }
+}
+
+// After the writer: the scrolling page or the PDF made from the text. Empty after a fault.
+std::string Finish(Workspace& ws, const ReportRun& run, int format, const std::string& path) {
+  if (format == kFormatScrollText) return WriteJavaScript(ws, path, true);
+  if (run.mode == RunMode::kPdf) {
+    return ConvertReportToPdf(ws, path, SetPrintValues(ws, run.kind).size);
+  }
+  return path;
 }
 
 }  // namespace
@@ -272,7 +297,7 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
                     " not yet finished - Confirm you still want to display ?") != kAnswerYes) {
       return std::nullopt;
     }
-    if (run.collated && ws.settings.GetInt("ST", "Printer", "CheckPerPage", 5) == 0) {
+    if (run.collated && ws.settings.GetInt(setting::kCheckPerPage) == 0) {
       ws.ui.Message("Please specify CheckSlips per page (Printer Settings) for collated output!");
       return std::nullopt;
     }
@@ -319,10 +344,10 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
       ok = ReportLineUp(ws, path, target.format, run.round, run.section, run.teams_list);
       break;
     case ReportKind::kMovement:
-      ok = ReportMovement(ws, path, target.format, run.section, run.mode == RunMode::kLinePrint);
+      ok = ReportMovement(ws, path, target.format, run.section, IsPrinted(run.mode));
       break;
     case ReportKind::kCollectChart:
-      ok = ReportCollectChart(ws, path, target.format, run.round, run.mode == RunMode::kLinePrint);
+      ok = ReportCollectChart(ws, path, target.format, run.round, IsPrinted(run.mode));
       break;
   }
   if (!ok) return std::nullopt;
@@ -333,14 +358,19 @@ std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
                        ReportKind::kCheckSlips, ReportKind::kClubPrint})) {
     PrintValues pv = SetPrintValues(ws, run.kind);
     try {
-      FilePaginate(path, ws.startup.ReportsFolder, lines.Lines(pv.font, pv.size, pv.orientation));
+      // The PDF writer puts a fixed number of lines on a page whatever the font.
+      int per_page = run.mode == RunMode::kPdf ? kPdfLinesPerPage
+                                               : lines.Lines(pv.font, pv.size, pv.orientation);
+      FilePaginate(path, ws.startup.ReportsFolder, per_page);
     } catch (...) {
       // The report stays as written, unpaginated.
       ReportCurrentError(ws.ui, "FilePaginate", kForm, true);
     }
   }
-  if (run.hand_on) HandOn(ws, run, path);
-  return path;
+  std::string result = Finish(ws, run, target.format, path);
+  if (result.empty()) return std::nullopt;
+  if (run.hand_on) HandOn(ws, run, result);
+  return result;
 }
 
 }  // namespace swiss

@@ -13,8 +13,9 @@
 
 namespace swiss {
 
-// How a run ends: the target's viewer, the printer, the print preview or the scrolling display.
-enum class RunMode { kDisplay, kLinePrint, kPreview, kScroll };
+// How a run ends: the target's viewer, the printer, the print preview, the scrolling display or a
+// PDF file beside the text report.
+enum class RunMode { kDisplay, kLinePrint, kPreview, kScroll, kPdf };
 
 struct ReportRun {
   ReportKind kind = ReportKind::kRanks;
@@ -48,7 +49,8 @@ struct ReportRun {
   bool hand_on = true;
 };
 
-// Runs the report; returns the file written, or nullopt when the run was refused, stopped by the
+// Runs the report; returns the file written (the PDF for RunMode::kPdf, "ScrollFile.htm" for
+// RunMode::kScroll), or nullopt when the run was refused, stopped by the
 // operator or failed (the reason has been shown).
 std::optional<std::string> ProduceReport(Workspace& ws, const ReportRun& run,
                                          const LinesPerPage& lines);

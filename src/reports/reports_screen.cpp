@@ -242,6 +242,7 @@ void ReportsScreen::Run(RunMode mode) {
 void ReportsScreen::cmdDisplay_Click() { Run(RunMode::kDisplay); }
 void ReportsScreen::cmdLinePrint_Click() { Run(RunMode::kLinePrint); }
 void ReportsScreen::cmdScroll_Click() { Run(RunMode::kScroll); }
+void ReportsScreen::cmdPDF_Click() { Run(RunMode::kPdf); }
 
 void ReportsScreen::cmdPreview_Click() {
   if (MessBox2(ws_.ui,
@@ -276,11 +277,9 @@ void ReportsScreen::cmdFindPlayer_Click() {
   }
 }
 
-void ReportsScreen::cmdInternet_Click() {
-  ws_.ui.Message("Internet Functions are not available yet");
-}
+void ReportsScreen::cmdInternet_Click() { open_internet = ws_.CurrentEvent > 0; }
 
-void ReportsScreen::cmdPrinter_Click() { ws_.ui.Message("Printer Settings are not available yet"); }
+void ReportsScreen::cmdPrinter_Click() { printer_settings_requested = true; }
 
 void ReportsScreen::cmdReturn_Click() {
   auto& memory = ws_.Module<ReportsScreenMemory>();

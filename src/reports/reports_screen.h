@@ -45,6 +45,8 @@ class ReportsScreen {
   void cmdPreview_Click();
   void cmdLinePrint_Click();
   void cmdScroll_Click();
+  // "PDF": the report as a PDF file beside its text file.
+  void cmdPDF_Click();
   void cmdFindPlayer_Click();
   void cmdInternet_Click();
   void cmdPrinter_Click();
@@ -70,6 +72,9 @@ class ReportsScreen {
   bool cmdDisplay_enabled = true;
   std::vector<std::pair<std::string, int>> msfInfo;  // "Number of Rds", ...
   bool closed = false;
+  bool open_internet = false;  // "Internet Functions": the internet screen opens over this one
+  // Set by "Printer Settings": the view opens the printer-settings screen.
+  bool printer_settings_requested = false;
   std::string last_file;  // the file of the last run
 
   ReportOption& Option(const std::string& name);

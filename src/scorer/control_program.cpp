@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/process_list.h"
 #include "app/scorer_log.h"
@@ -97,7 +98,7 @@ bool LaunchBCS(Workspace& ws, bool reset) {
   const ScorerState& st = ws.Module<ScorerState>();
   const EventRecord& ev = ws.Current();
   const bool later_session = ev.EventKind == kKindMultiSession && st.session >= 2;
-  if (later_session && ws.settings.GetInt("ST", "Settings", "MemberNumbers", 1) != 0) {
+  if (later_session && ws.settings.GetInt(setting::kMemberNumbers) != 0) {
     ScorerDb db = ScorerDb::Open(st.ScorerDatabasePath);
     db.Execute("UPDATE Settings SET MemberNumbers = ?1", {false});
     db.Close();
@@ -111,7 +112,7 @@ bool LaunchBCS(Workspace& ws, bool reset) {
     const std::string deal = Trim(ws.image.Event(ev.SectionSlots(1)).HandRecordFile.Get());
     if (!deal.empty()) hand_sections = ev.SectionSlotCount;
   }
-  const bool concurrent = ws.settings.GetInt("ST", "Settings", "BM2BMPro", 0) == 1;
+  const bool concurrent = ws.settings.GetInt(setting::kBM2BMPro) == 1;
   const LaunchCommand cmd = BuildLaunchCommand(ws.startup.BridgeUnitName, program,
                                                st.ScorerDatabasePath, reset, concurrent,
                                                hand_sections);

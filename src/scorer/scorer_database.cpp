@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "admin/settings_catalogue.h"
 #include "app/console_ui.h"
 #include "app/error.h"
 #include "app/error_text.h"
@@ -15,6 +16,7 @@
 #include "entry/table_boards.h"
 #include "members/member_file.h"
 #include "movement/round_status.h"
+#include "publish/deals.h"
 #include "scorer/control_program.h"
 #include "scorer/scorer_db.h"
 #include "scorer/scorer_schema.h"
@@ -210,7 +212,7 @@ std::string BMSetSectionTable(Workspace& ws) {
     const EventRecord& ev = ws.Current();
     const int count = SectionCount(ws);
     const auto& letters = SectionLetters();
-    bool names_are_letters = ws.settings.GetInt("ST", "Settings", "BMLetters", 0) != 0;
+    bool names_are_letters = ws.settings.GetInt(setting::kBMLetters) != 0;
     for (int i = 1; i <= count && names_are_letters; ++i) {
       const std::string name = ToUpper(Trim(SectionEvent(ws, i).SectionName.Get()));
       names_are_letters = std::find(letters.begin(), letters.end(), name) != letters.end();
@@ -413,7 +415,7 @@ std::string BMSetPlayerNumbersTable(Workspace& ws) {
 
 std::string BMSetPlayerNamesTable(Workspace& ws) {
   return Guard("BMSetPlayerNamesTable", [&] {
-    const bool by_nbo = ws.settings.GetBool("ST", "Names", "chkNBOInput", false);
+    const bool by_nbo = ws.settings.GetBool(setting::kNboInput);
     ScorerDb db = ScorerDb::Open(State(ws).ScorerDatabasePath);
     ScorerTransaction tx(db);
     Recordset rs = db.OpenTable("PlayerNames");
@@ -436,12 +438,6 @@ std::string BMSetPlayerNamesTable(Workspace& ws) {
 }
 
 namespace {
-
-struct SettingColumn {
-  const char* column;
-  const char* key;
-  const char* default_value;
-};
 
 // The Settings row: each column, the key under "ST" / "Settings" it is taken from, and its
 // default. Columns not listed have fixed values (kFixedSettings).
@@ -490,6 +486,12 @@ constexpr SettingColumn kSettingColumns[] = {
     {"BM2TextBasedNumber", "BM2TextBasedNumber", "0"},
     {"BM2ViewHandRecord", "BM2ViewHandRecord", "0"},
 };
+
+}  // namespace
+
+std::span<const SettingColumn> ScorerSettingColumns() { return kSettingColumns; }
+
+namespace {
 
 constexpr std::pair<const char*, bool> kFixedSettings[] = {{"HandRecordValidation", true},
                                                            {"IntermediateResults", false},
@@ -542,9 +544,21 @@ std::string BMSetHandRecordsTable(Workspace& ws) {
   const fs::path path = fs::path(ws.startup.DataFolder) / "Deals" / file;
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return {};
-  // The deal-file readers come with the hand-record module; until then say so in the log.
-  AppendScorerLog(ws, "Hand records not written: no reader for " + file);
-  return {};
+  std::map<int, BoardHands> deals;
+  try {
+    std::vector<int> incomplete;
+    const DealTable table = ReadDealFile(path.string(), 0, 0, &incomplete);
+    for (int b = table.first; b <= table.last; ++b) {
+      if (!table.Has(b)) continue;
+      BoardHands& hands = deals[b];
+      for (size_t h = 0; h < hands.size(); ++h) hands[h] = table.Board(b).holding[h];
+    }
+    // An incomplete deal is left out rather than shown wrongly at the table.
+    for (int b : incomplete) AppendScorerLog(ws, IncompleteDealText(b));
+  } catch (...) {
+    return CurrentErrorText("BMSetHandRecordsTable", kModule);
+  }
+  return BMWriteHandRecords(ws, deals);
 }
 
 std::string BMWriteHandRecords(Workspace& ws, const std::map<int, BoardHands>& deals) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,15 @@ std::string BMSetPlayerNumbersTable(Workspace& ws);
 std::string BMSetPlayerNamesTable(Workspace& ws);
 std::string BMSetSettingsTable(Workspace& ws);
 std::string BMSetHandRecordsTable(Workspace& ws);
+
+// A column of the Settings row, the key under "ST" / "Settings" (and "ST" / "ClubSettings") it is
+// taken from, and the default.
+struct SettingColumn {
+  const char* column;
+  const char* key;
+  const char* default_value;
+};
+std::span<const SettingColumn> ScorerSettingColumns();
 
 // One board's hands for the HandRecord table: sixteen holdings, North, East, South, West, each
 // spades, hearts, diamonds, clubs ("-" or "" for a void).

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/text.h"
+#include "net/web_links.h"
 
 namespace swiss {
 
@@ -45,6 +46,12 @@ std::vector<ClubEntry> ParseClubList(const std::string& text, const std::string&
 
 bool ClubScreen::Form_Load(const std::string& country) {
   const std::string path = ClubListPath(ws_, country);
+  std::error_code ec;
+  const std::string url = ClubListUrl(ws_, country);
+  if (!path.empty() && !url.empty() && !std::filesystem::exists(path, ec)) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    DownloadList(ws_, url, path);
+  }
   std::ifstream in(path, std::ios::binary);
   if (path.empty() || !in) {
     ws_.ui.Message("The club list for " + country + " (" + path +

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "admin/settings_catalogue.h"
 #include "app/console_ui.h"
 #include "app/error.h"
 #include "app/failure.h"
@@ -108,7 +110,7 @@ void DetailsScreen::Form_Load() {
     LoadEventDetails();
     if (mode_ == Mode::kCreated) {
       ev.ResultsMode =
-          static_cast<uint8_t>(Clamp(ws_.settings.GetInt("ST", kSection, "MatchResults", 0), 0, 2));
+          static_cast<uint8_t>(Clamp(ws_.settings.GetInt(setting::kMatchResultsMode), 0, 2));
     }
     ResultsMode = ev.ResultsMode <= 2 ? ev.ResultsMode : 0;
     cboScoring = ev.ScoringMethod <= 1 ? ev.ScoringMethod : 0;
@@ -121,22 +123,23 @@ void DetailsScreen::Form_Load() {
 void DetailsScreen::FillMovementFromSettings() {
   const auto& s = ws_.settings;
   Movement = MovementStyle::kUK;
-  if (s.GetBool("ST", kSection, "optAmerican", false)) Movement = MovementStyle::kAmerican;
-  if (s.GetBool("ST", kSection, "optAust", false)) Movement = MovementStyle::kAustralian;
-  if (s.GetBool("ST", kSection, "optAustMulti", false)) Movement = MovementStyle::kAustralianMulti;
-  auto number = [&](const char* key, int def, int lo, int hi) {
-    int v = s.GetInt("ST", kSection, key, def);
-    return v >= lo && v <= hi ? v : def;
+  if (s.GetBool(setting::kOptAmerican)) Movement = MovementStyle::kAmerican;
+  if (s.GetBool(setting::kOptAust)) Movement = MovementStyle::kAustralian;
+  if (s.GetBool(setting::kOptAustMulti)) Movement = MovementStyle::kAustralianMulti;
+  // A stored number out of range gives the default.
+  auto number = [&](const SettingDef& def, int lo, int hi) {
+    const int v = s.GetInt(def);
+    return v >= lo && v <= hi ? v : std::atoi(def.default_value);
   };
-  cboHighBoard = number("cboHighBoard", 35, 20, 56);
-  cboBoardSet = number("cboBoardSet", 7, 1, 32);
-  cboShortSet = number("cboShortSet", 3, 1, 32);
-  cboT1LowBoard = number("cboT1LowBoard", 1, 1, 48);
-  const std::string t3 = Trim(s.Get("ST", kSection, "cboT3LowBoard", "49"));
+  cboHighBoard = number(setting::kHighBoard, 20, 56);
+  cboBoardSet = number(setting::kBoardSet, 1, 32);
+  cboShortSet = number(setting::kShortSet, 1, 32);
+  cboT1LowBoard = number(setting::kT1LowBoard, 1, 48);
+  const std::string t3 = Trim(s.Get(setting::kT3LowBoard));
   if (t3 == kSameAsTripleTable1) {
     cboT3LowBoard = 0;
   } else {
-    cboT3LowBoard = number("cboT3LowBoard", 49, 1, 53);
+    cboT3LowBoard = number(setting::kT3LowBoard, 1, 53);
   }
 }
 
@@ -179,18 +182,18 @@ void DetailsScreen::FillFromControlEvent() {
 
 void DetailsScreen::LoadClubDetails() {
   auto& ev = ws_.Current();
-  auto pick = [&](const std::string& value, const char* key) {
-    return value.empty() ? ws_.settings.Get(DataApp(), kSection, key) : value;
+  auto pick = [&](const std::string& value, const SettingDef& def) {
+    return value.empty() ? ws_.settings.Get(def) : value;
   };
-  txtClubName = pick(ev.ClubName.Get(), "ClubName");
-  txtClubHRANumber = pick(ev.ClubNumber.Get(), "ClubHRANumber");
-  txtContactName = pick(ev.ContactName.Get(), "ContactName");
-  txtContactPhone = pick(ev.ContactPhone.Get(), "ContactPhone");
-  txtContactEmail = StripAngles(pick(ev.ContactEmail.Get(), "ContactEmail"));
+  txtClubName = pick(ev.ClubName.Get(), setting::kClubName);
+  txtClubHRANumber = pick(ev.ClubNumber.Get(), setting::kClubNumber);
+  txtContactName = pick(ev.ContactName.Get(), setting::kContactName);
+  txtContactPhone = pick(ev.ContactPhone.Get(), setting::kContactPhone);
+  txtContactEmail = StripAngles(pick(ev.ContactEmail.Get(), setting::kContactEmail));
   std::string country = ev.Country.Get();
-  if (country.empty()) country = ws_.settings.Get("RMT", kSection, "Country", "England");
+  if (country.empty()) country = ws_.settings.Get(setting::kCountry);
   cboCountry = CountryPosition(country) >= 0 ? country : "England";
-  txtWebSite = ws_.settings.Get("RMT", kSection, "WebSite");
+  txtWebSite = ws_.settings.Get(setting::kWebSite);
 }
 
 void DetailsScreen::LoadEventDetails() {
@@ -204,11 +207,12 @@ void DetailsScreen::LoadEventDetails() {
   cboYear = Clamp(d.year, kFirstListYear, kLastListYear) - kFirstListYear;
   txtEventName = ev.EventName.Get();
   if (txtEventName.empty()) {
-    txtEventName = ws_.settings.Get(DataApp(), kSection, "EventName",
-                                    "Sect" + std::to_string(ws_.CurrentEvent));
+    txtEventName = ws_.settings.Has(setting::kClubEventName)
+                       ? ws_.settings.Get(setting::kClubEventName)
+                       : "Sect" + std::to_string(ws_.CurrentEvent);
   }
   txtSection = ev.SectionName.Get();
-  if (txtSection.empty()) txtSection = ws_.settings.Get(DataApp(), kSection, "SectionName");
+  if (txtSection.empty()) txtSection = ws_.settings.Get(setting::kClubSectionName);
   txtDirector = ev.DirectorName.Get();
   txtScorer = ev.ScorerName.Get();
   LoadEventCode();
@@ -704,11 +708,6 @@ void DetailsScreen::ClubChosen(const ClubScreen& picker) {
 DetailsNext DetailsScreen::cmdPrintVPScale_Click() {
   vp_scale_request_ = {cboScoring, VPScaleCodeAtPosition(cboVPScale), cboBoardSet, cboShortSet};
   return DetailsNext::kVPScale;
-}
-
-DetailsNext DetailsScreen::NotBuiltYet(const std::string& what) {
-  ws_.ui.Message(what + " is not available in this version yet.");
-  return DetailsNext::kStay;
 }
 
 DetailsNext DetailsScreen::cmdMasterpoints_Click() {

@@ -154,7 +154,6 @@ class DetailsScreen {
   void FillFromControlEvent();
   DetailsNext CreateNewEvent();
   DetailsNext UpdateExistingEvent();
-  DetailsNext NotBuiltYet(const std::string& what);
   std::string DataApp() const { return ws_.startup.DataFolder; }
 
   Workspace& ws_;

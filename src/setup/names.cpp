@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/handler_error.h"
 #include "app/text.h"
@@ -147,7 +148,7 @@ std::optional<std::string> PlayerByRecordNumber(Workspace& ws, const std::string
 DecodedName DecodeEntry(Workspace& ws, const std::string& text, bool proper_case,
                         bool add_to_database) {
   const MemberIndex& index = MemberLookup(ws);
-  const bool numbers_only = ws.settings.GetBool("ST", "Names", "chkNBOInput", false);
+  const bool numbers_only = ws.settings.GetBool(setting::kNboInput);
   DecodedName result;
   if (Trim(text).empty()) return result;
 
@@ -251,7 +252,7 @@ std::string DecodeNumber(Workspace& ws, const std::string& entry) {
         t = national->first + " " + national->second;
       }
     }
-    if (ws.settings.GetInt("RMT", "Names", "chkConvertPC", 1) == 1) return ProperCelt(t);
+    if (ws.settings.GetInt(setting::kConvertPC) == 1) return ProperCelt(t);
     return Trim(t);
   } catch (...) {
     ReportHandlerError(ws.ui, "DecodeNumber", kNamesModule);

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/failure.h"
 #include "app/handler_error.h"
@@ -83,10 +84,10 @@ void NamesScreen::Form_Load() {
     // The names of a multi-session event live in its session-1 components.
     if (IsMultiSession()) SetSession(ws_, 1);
     BuildGrid();
-    chkConvertPC = ws_.settings.GetInt("RMT", "Names", "chkConvertPC", 1) == 1;
-    chkAZOrder = ws_.settings.GetInt("RMT", "Names", "chkAZOrder", 0) == 1;
-    chkRound1Lineup = ws_.settings.GetInt("ST", "Names", "chkRound1Lineup", 0) == 1;
-    lblPIDCheck = ws_.settings.GetBool("ST", "Names", "chkNBOInput", false) ? "PID Check Disabled"
+    chkConvertPC = ws_.settings.GetInt(setting::kConvertPC) == 1;
+    chkAZOrder = ws_.settings.GetInt(setting::kAZOrder) == 1;
+    chkRound1Lineup = ws_.settings.GetInt(setting::kRound1Lineup) == 1;
+    lblPIDCheck = ws_.settings.GetBool(setting::kNboInput) ? "PID Check Disabled"
                                                                             : "PID Check Enabled";
     row = 1;
     col = kColN;
@@ -486,7 +487,7 @@ void NamesScreen::cmdImportNames_Click() {
                         "newlines or commas.") != kAnswerOk) {
       return;
     }
-    const std::string folder = ws_.settings.Get("ST", "Names", "InitDir", ws_.startup.DataFolder);
+    const std::string folder = ws_.settings.Get(setting::kNamesInitDir);
     auto file = ws_.ui.ChooseOpenFile("Import Names", folder,
                                       "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
     if (!file) return;
@@ -693,7 +694,7 @@ void NamesScreen::cmdPlayerDatabase_Click() {
 void NamesScreen::ReturnFromPlayerDatabase() {
   try {
     leave = Leave::kStay;
-    lblPIDCheck = ws_.settings.GetBool("ST", "Names", "chkNBOInput", false) ? "PID Check Disabled"
+    lblPIDCheck = ws_.settings.GetBool(setting::kNboInput) ? "PID Check Disabled"
                                                                             : "PID Check Enabled";
     BuildGrid();
     FillPlayerList(letter);

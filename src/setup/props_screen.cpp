@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <pugixml.hpp>
 
+#include "admin/settings_catalogue.h"
 #include "app/error.h"
 #include "app/text.h"
 #include "members/member_record.h"
@@ -55,8 +56,8 @@ std::vector<std::string> PropertiesScreen::Legend() {
 void PropertiesScreen::Form_Load() {
   try {
     caption = ws_.EventTitle;
-    chkRank = ws_.settings.GetInt(kSettingsApp, kSettingsSection, "Rank", 1) != 0;
-    chkStrat = ws_.settings.GetInt(kSettingsApp, kSettingsSection, "Strat", 1) != 0;
+    chkRank = ws_.settings.GetInt(setting::kPropsRank) != 0;
+    chkStrat = ws_.settings.GetInt(setting::kPropsStrat) != 0;
     BackupEvent(ws_, ws_.CurrentEvent);
     CombineNames(ws_);
     BuildGrid();
@@ -288,7 +289,7 @@ void PropertiesScreen::cmdCarryForward_Click() {
       return;
     }
     const std::string folder =
-        ws_.settings.Get(kSettingsApp, kSettingsSection, "InitDirX", ws_.startup.DataFolder);
+        ws_.settings.Get(setting::kPropsInitDirX);
     auto path = ws_.ui.ChooseOpenFile("", folder, "XML Files (*.xml)|*.xml|All Files (*.*)|*.*");
     if (!path) return;
     ws_.settings.Save(kSettingsApp, kSettingsSection, "InitDirX",

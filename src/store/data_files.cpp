@@ -641,6 +641,21 @@ void SaveEventRecord(Workspace& ws, int slot, const EventRecord& rec) {
 
 void RecoverInterruptedSave(Workspace& ws) { RecoverJournal(ws); }
 
+std::vector<CommittedRecord> ReadCommittedJournal(const std::string& journal_path) {
+  auto f = FileHandle::OpenForRead(journal_path);
+  if (!f) return {};
+  Bytes bytes(static_cast<size_t>(f->Size()));
+  bytes.resize(f->ReadAt(0, bytes.data(), bytes.size()));
+  std::optional<uint64_t> generation = DecodeHeader(bytes.data(), bytes.size());
+  if (!generation) return {};
+  std::vector<PendingWrite> writes;
+  size_t pos = kHeaderSize;
+  while (size_t len = DecodeBlock(bytes, pos, *generation, writes)) pos += len;
+  std::vector<CommittedRecord> records;
+  for (auto& w : writes) records.push_back({w.file, w.slot, std::move(w.bytes)});
+  return records;
+}
+
 void FlushSaves(Workspace& ws) {
   PrepareJournal(ws);
   auto& journal = State(ws).journal;

@@ -47,6 +47,17 @@ void SaveSlots(Workspace& ws, const std::vector<int>& slots,
 // Writes one events record given as a value (not from the image) in an atomic save.
 void SaveEventRecord(Workspace& ws, int slot, const EventRecord& rec);
 
+// A record that a data set's journal has committed, perhaps not yet written to its data file.
+struct CommittedRecord {
+  DataFile file = DataFile::kEvents;
+  int slot = 0;
+  std::vector<uint8_t> bytes;
+};
+// The committed records of the journal at `journal_path`, oldest first, read without changing
+// anything (for reading another data set as its program would after recovery). A missing or
+// unreadable journal holds none.
+std::vector<CommittedRecord> ReadCommittedJournal(const std::string& journal_path);
+
 // Completes the saves that a crash may have cut short: the journal's complete blocks are replayed,
 // a torn one dropped, and the data files synced. Called at start-up once the data-file paths are
 // known; a save also recovers first when the journal is not as this workspace left it.

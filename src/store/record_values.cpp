@@ -1,5 +1,6 @@
 #include "store/record_values.h"
 
+#include "admin/settings_catalogue.h"
 #include "app/text.h"
 
 namespace swiss {
@@ -30,21 +31,20 @@ void SetCreationValues(Workspace& ws, int slot) {
   ev.EventCodeText = "FFFF";
 
   const auto& s = ws.settings;
-  const std::string& club = ws.startup.DataFolder;  // club defaults live under the data folder
-  ev.BridgeWebsClub = Trim(s.Get(club, "Event Details", "BridgeWebsClub"));
-  ev.BridgeWebsCode = Trim(s.Get(club, "Event Details", "BridgeWebsCode"));
-  ev.ContactEmail = Trim(s.Get(club, "Event Details", "ContactEmail"));
-  ev.ContactName = Trim(s.Get(club, "Event Details", "ContactName"));
-  ev.ContactPhone = Trim(s.Get(club, "Event Details", "ContactPhone"));
-  ev.DirectorName = Trim(s.Get(club, "Event Details", "Director"));
-  ev.ScorerName = Trim(s.Get(club, "Event Details", "Scorer"));
-  ev.Country = s.Get("RMT", "Event Details", "Country", "England");
-  ev.EventCode = static_cast<uint8_t>(s.GetInt("ST", "Event Details", "P2PCharged", 0));
-  ev.ClubFactor = static_cast<uint8_t>(s.GetInt("RMT", "MasterPoints", "ClubFactor", 5));
-  ev.MPScaleCode = s.Get("ST", "Event Details", "MPScale", "A");
-  ev.Stratified = ToBool16(s.GetBool("ST", "MasterPoints", "Stratified", false));
-  ev.ScoringMethod = static_cast<uint8_t>(s.GetInt("ST", "Event Details", "Scoring", 0));
-  ev.VPScale = static_cast<uint8_t>(s.GetInt("ST", "Event Details", "VPScale", 7));
+  ev.BridgeWebsClub = Trim(s.Get(setting::kBridgeWebsClub));
+  ev.BridgeWebsCode = Trim(s.Get(setting::kBridgeWebsCode));
+  ev.ContactEmail = Trim(s.Get(setting::kContactEmail));
+  ev.ContactName = Trim(s.Get(setting::kContactName));
+  ev.ContactPhone = Trim(s.Get(setting::kContactPhone));
+  ev.DirectorName = Trim(s.Get(setting::kClubDirector));
+  ev.ScorerName = Trim(s.Get(setting::kClubScorer));
+  ev.Country = s.Get(setting::kCountry);
+  ev.EventCode = static_cast<uint8_t>(s.GetInt(setting::kP2PCharged));
+  ev.ClubFactor = static_cast<uint8_t>(s.GetInt(setting::kClubFactor));
+  ev.MPScaleCode = s.Get(setting::kMpScaleCode);
+  ev.Stratified = ToBool16(s.GetBool(setting::kStratified));
+  ev.ScoringMethod = static_cast<uint8_t>(s.GetInt(setting::kScoringMethod));
+  ev.VPScale = static_cast<uint8_t>(s.GetInt(setting::kVpScale));
 
   ws.image.Names(slot) = NamesRecord{};
 }

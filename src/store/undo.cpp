@@ -157,4 +157,19 @@ bool UndoLastChange(Workspace& ws, int event) {
   }
 }
 
+void SetAsideUndoSnapshots(Workspace& ws, const std::string& folder) {
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(ws.startup.BackupsFolder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("Undo", 0) == 0 && entry.path().extension() == ".dat") {
+      files.push_back(entry.path());
+    }
+  }
+  for (const auto& f : files) {
+    if (!folder.empty()) fs::rename(f, fs::path(folder) / f.filename(), ec);
+    if (folder.empty() || ec) fs::remove(f, ec);
+  }
+}
+
 }  // namespace swiss

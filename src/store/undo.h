@@ -38,4 +38,9 @@ std::optional<UndoSnapshot> LatestUndoSnapshot(Workspace& ws, int event);
 // undo; returns false then or after a fault.
 bool UndoLastChange(Workspace& ws, int event);
 
+// Moves every event's snapshots into `folder`, or deletes them when `folder` is empty: once the
+// data files are restored or renumbered they describe other slots, and undoing one would
+// overwrite the wrong event.
+void SetAsideUndoSnapshots(Workspace& ws, const std::string& folder);
+
 }  // namespace swiss

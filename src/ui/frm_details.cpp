@@ -458,7 +458,7 @@ void FrmDetails::Act(DetailsNext next) {
       ShowEventList(model_.select_slot());
       return;
     case DetailsNext::kEventMenu:
-      shell_.Show(ScreenId::kEventMenu, "Event Menu");
+      shell_.Show(ScreenId::kEventMenu);
       return;
     case DetailsNext::kMasterpoints:
       OpenOver(this, new FrmMPScale(ws_));
@@ -475,7 +475,8 @@ void FrmDetails::Act(DetailsNext next) {
 
 void FrmDetails::ShowEventList(int select_slot) {
   Shell& shell = shell_;  // this form is unloaded by Show
-  if (!shell.Show(ScreenId::kEventList, "Event List") || select_slot == 0) return;
+  shell.Show(ScreenId::kEventList);
+  if (select_slot == 0) return;
   auto* list = qobject_cast<FrmEventList*>(shell.current());
   if (!list) return;
   const int row = list->model().RowOfSlot(select_slot);

@@ -179,7 +179,7 @@ void FrmEventList::FollowNext() {
     case Next::kStay:
       break;
     case Next::kEventDetails:
-      shell_.Show(ScreenId::kEventDetails, "Event Details");
+      shell_.Show(ScreenId::kEventDetails);
       break;
     case Next::kEventMenu:
       shell_.Show(ScreenId::kEventMenu);

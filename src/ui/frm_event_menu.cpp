@@ -33,8 +33,6 @@ FrmEventMenu::FrmEventMenu(Shell& shell)
     button->setObjectName(QString::fromStdString(b.name));
     button->setMinimumSize(260, 34);
     button->setEnabled(b.enabled);
-    if (b.enabled && b.name != "cmdExitEvent" && !Shell::Built(b.target))
-      DisableUnbuilt(button, b.caption);
     if (b.name == "cmdExitEvent") layout->addSpacing(8);
     layout->addWidget(button);
     const std::string name = b.name;
@@ -56,7 +54,7 @@ void FrmEventMenu::Click(const MenuButton& button) {
       if (w->objectName() == FormName(ScreenId::kBridgeUnit)) UnloadForm(w);
     }
   }
-  shell_.Show(button.target, button.caption);
+  shell_.Show(button.target);
 }
 
 }  // namespace swiss

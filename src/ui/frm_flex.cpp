@@ -77,9 +77,7 @@ FrmFlex::FrmFlex(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws), mod
   add("cmdHTMW", "Web Text", [this] { model_.cmdHTMW_Click(); });
   add("cmdExcel", "Excel File", [this] { model_.cmdExcel_Click(); });
   add("cmdXlsx", "Excel Workbook", [this] { model_.cmdXlsx_Click(); });
-  QPushButton* pdf = add("cmdPDF", "PDF", [this] { cmdPDF_Click(); });
-  pdf->setEnabled(false);
-  pdf->setToolTip("PDF output comes with the PDF writer (printing issue)");
+  add("cmdPDF", "PDF", [this] { model_.cmdPDF_Click(); });
   add("cmdPrinter", "Printer ", [this] { cmdPrinter_Click(); });
   add("cmdGridPrint", "Grid Print", [this] { cmdGridPrint_Click(); });
   add("cmdFontUp", "+ FontSize", [this] {
@@ -201,8 +199,6 @@ void FrmFlex::cmdGridPrint_Click() {
     if (!FlexPrint(printer, model_.grid(), GridFont(), 1, 0, 200, 200, 2)) PrinterProblem(printer);
   });
 }
-
-void FrmFlex::cmdPDF_Click() {}
 
 void FrmFlex::closeEvent(QCloseEvent* event) {
   SaveFormPosition(ws_, *this, kPositionSection);

@@ -28,7 +28,6 @@ class FrmFlex : public QDialog {
  private:
   void cmdPrinter_Click();
   void cmdGridPrint_Click();
-  void cmdPDF_Click();
   void PrinterProblem(const QPrinter& printer);
 
   Workspace& ws_;

@@ -40,8 +40,6 @@ FrmMainMenu::FrmMainMenu(Shell& shell)
     button->setObjectName(QString::fromStdString(b.name));
     button->setMinimumSize(260, 38);
     button->setEnabled(b.enabled);
-    if (b.enabled && b.name != "cmdExit" && !Shell::Built(b.target))
-      DisableUnbuilt(button, b.caption);
     if (b.name == "cmdExit") layout->addSpacing(8);
     layout->addWidget(button);
     const std::string name = b.name;
@@ -58,7 +56,7 @@ void FrmMainMenu::Click(const MenuButton& button) {
     shell_.EndProgram();
     return;
   }
-  shell_.Show(button.target, button.caption);
+  shell_.Show(button.target);
 }
 
 }  // namespace swiss

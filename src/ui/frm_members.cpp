@@ -11,10 +11,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "ui/frm_flex.h"
@@ -60,9 +64,15 @@ FrmMembers::FrmMembers(Workspace& ws, QWidget* parent) : QWidget(parent), model_
   auto* body = new QHBoxLayout;
   layout->addLayout(body, 1);
 
-  // The player list.
-  auto* left = new QVBoxLayout;
-  body->addLayout(left, 3);
+  // The player list, the member lists and the events, each on a tab.
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("tabPlayers");
+  auto* players_tab = new QWidget(tabs_);
+  auto* left = new QVBoxLayout(players_tab);
+  tabs_->addTab(players_tab, "Players");
+  tabs_->addTab(BuildListsTab(), "Member Lists");
+  tabs_->addTab(BuildEventsTab(), "Events");
+  body->addWidget(tabs_, 3);
   list_model_ = new VectorListModel<M::ListItem>(
       model_.lvwPlayers, model_.ListHeadings(),
       [](const M::ListItem& item, int column) { return item.Column(column); }, this);
@@ -272,8 +282,242 @@ FrmMembers::FrmMembers(Workspace& ws, QWidget* parent) : QWidget(parent), model_
     emit Finished();
   });
 
+  Relabel();
   ShowList(true);
+  ShowLists();
   resize(1100, 700);
+}
+
+namespace {
+
+QComboBox* Choices(QWidget* parent, const char* name, const std::vector<std::string>& items) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(name);
+  for (const auto& item : items) combo->addItem(Q(item));
+  return combo;
+}
+
+}  // namespace
+
+QWidget* FrmMembers::BuildListsTab() {
+  auto* tab = new QWidget;
+  auto* layout = new QVBoxLayout(tab);
+  auto* body = new QHBoxLayout;
+  body->addWidget(new QLabel("National Body", tab));
+  std::vector<std::string> bodies;
+  for (const auto& b : NationalBodies()) bodies.push_back(b.name);
+  cboNBO_ = Choices(tab, "cboNBO", bodies);
+  body->addWidget(cboNBO_, 1);
+  layout->addLayout(body);
+
+  auto* files = new QGroupBox("Member List Files", tab);
+  auto* files_grid = new QGridLayout(files);
+  struct FileButton {
+    const char* name;
+    const char* caption;
+    void (MembersScreen::*handler)();
+  };
+  const FileButton file_buttons[] = {
+      {"cmdImportCSV", "Import CSV File", &M::cmdImportCSV_Click},
+      {"cmdImportXML", "Import XML File", &M::cmdImportXML_Click},
+      {"cmdExportCSV", "Export PD to CSV File", &M::cmdExportCSV_Click},
+      {"cmdExportXML", "Export PD to XML File", &M::cmdExportXML_Click},
+  };
+  int i = 0;
+  for (const FileButton& b : file_buttons) {
+    auto* button = new QPushButton(b.caption, files);
+    button->setObjectName(b.name);
+    files_grid->addWidget(button, i / 2, i % 2);
+    ++i;
+    connect(button, &QPushButton::clicked, this, [this, handler = b.handler] {
+      (model_.*handler)();
+      ShowList(true);
+    });
+  }
+  layout->addWidget(files);
+
+  auto* national = new QGroupBox("National Member List", tab);
+  auto* nat = new QGridLayout(national);
+  cmdDownload_ = new QPushButton(national);
+  cmdDownload_->setObjectName("cmdDownload");
+  cmdSetAll_ = new QPushButton(national);
+  cmdSetAll_->setObjectName("cmdSetAllDetails");
+  chkAppendWBU_ = new QCheckBox("Append WBU", national);
+  chkAppendWBU_->setObjectName("Check1");
+  chkAppendWBU_->setToolTip("Check this box to append WBU database when downloading HRA database");
+  nat->addWidget(cmdDownload_, 0, 0);
+  nat->addWidget(chkAppendWBU_, 0, 1);
+  nat->addWidget(cmdSetAll_, 1, 0, 1, 2);
+
+  optRank_ = new QRadioButton("Strat by MP Rank", national);
+  optRank_->setObjectName("optRank");
+  optGradeBand_ = new QRadioButton("Strat by Grade Band", national);
+  optGradeBand_->setObjectName("optGradeBand");
+  nat->addWidget(optRank_, 2, 0);
+  nat->addWidget(optGradeBand_, 2, 1);
+  const char* const levels[] = {"B", "C", "D"};
+  QComboBox** ranks[] = {&cboStratB_, &cboStratC_, &cboStratD_};
+  QComboBox** bands[] = {&cboBandB_, &cboBandC_, &cboBandD_};
+  for (int k = 0; k < 3; ++k) {
+    auto* label = new QLabel(QString("Strat Level %1 from").arg(levels[k]), national);
+    *ranks[k] = Choices(national, ("cboStrat" + std::string(levels[k])).c_str(), model_.rank_list);
+    *bands[k] = Choices(national, ("cboGradeBand" + std::string(levels[k])).c_str(),
+                        model_.grade_band_list);
+    nat->addWidget(label, 3 + k, 0);
+    auto* pair = new QHBoxLayout;
+    pair->addWidget(*ranks[k], 1);
+    pair->addWidget(*bands[k], 1);
+    nat->addLayout(pair, 3 + k, 1);
+  }
+  chkExcNonMembers_ = new QCheckBox("Omit Non-Members", national);
+  chkExcNonMembers_->setObjectName("chkExcNonMembers");
+  chkReportOnly_ = new QCheckBox("Non-Interactive - Only show Final Report", national);
+  chkReportOnly_->setObjectName("chkReportOnly");
+  chkSetHandicaps_ = new QCheckBox("Handicaps by Grade", national);
+  chkSetHandicaps_->setObjectName("chkSetHandicaps");
+  nat->addWidget(chkExcNonMembers_, 6, 0);
+  nat->addWidget(chkSetHandicaps_, 6, 1);
+  nat->addWidget(chkReportOnly_, 7, 0, 1, 2);
+  layout->addWidget(national);
+  layout->addStretch();
+
+  connect(cboNBO_, &QComboBox::activated, this, [this](int index) {
+    model_.cboNBO_Click(index);
+    Relabel();
+    ShowList(true);
+  });
+  connect(cmdDownload_, &QPushButton::clicked, this, [this] { model_.cmdDownload_Click(); });
+  connect(cmdSetAll_, &QPushButton::clicked, this, [this] {
+    model_.cmdSetAllDetails_Click();
+    ShowList(true);
+  });
+  connect(chkAppendWBU_, &QCheckBox::toggled, this, [this](bool on) { model_.chkAppendWBU = on; });
+  connect(optGradeBand_, &QRadioButton::toggled, this, [this](bool on) {
+    model_.strat.by_grade = on;
+    ShowLists();
+  });
+  struct Tick {
+    QCheckBox* box;
+    bool StratSettings::*value;
+  };
+  for (const Tick t : {Tick{chkExcNonMembers_, &StratSettings::exclude_non_members},
+                       Tick{chkReportOnly_, &StratSettings::report_only},
+                       Tick{chkSetHandicaps_, &StratSettings::set_handicaps}}) {
+    connect(t.box, &QCheckBox::toggled, this,
+            [this, value = t.value](bool on) { model_.strat.*value = on; });
+  }
+  struct Threshold {
+    QComboBox* combo;
+    int StratSettings::*value;
+  };
+  for (const Threshold t :
+       {Threshold{cboStratB_, &StratSettings::strat_b},
+        Threshold{cboStratC_, &StratSettings::strat_c},
+        Threshold{cboStratD_, &StratSettings::strat_d},
+        Threshold{cboBandB_, &StratSettings::band_b}, Threshold{cboBandC_, &StratSettings::band_c},
+        Threshold{cboBandD_, &StratSettings::band_d}}) {
+    connect(t.combo, &QComboBox::activated, this,
+            [this, value = t.value](int i) { model_.strat.*value = i; });
+  }
+  return tab;
+}
+
+QWidget* FrmMembers::BuildEventsTab() {
+  auto* tab = new QWidget;
+  auto* layout = new QVBoxLayout(tab);
+  lstEvents_ = new QListWidget(tab);
+  lstEvents_->setObjectName("lstEvents");
+  layout->addWidget(lstEvents_, 1);
+  auto* lists = new QHBoxLayout;
+  lvwMembers_ = new QTreeWidget(tab);
+  lvwMembers_->setObjectName("lvwMembers");
+  lvwMembers_->setRootIsDecorated(false);
+  lvwNonMembers_ = new QTreeWidget(tab);
+  lvwNonMembers_->setObjectName("lvwNonMembers");
+  lvwNonMembers_->setRootIsDecorated(false);
+  lists->addWidget(lvwMembers_);
+  lists->addWidget(lvwNonMembers_);
+  layout->addLayout(lists, 2);
+  auto* prints = new QHBoxLayout;
+  auto* print_members = new QPushButton("Print Member List", tab);
+  print_members->setObjectName("cmdPrintMembers");
+  auto* print_non = new QPushButton("Print Non-Member List", tab);
+  print_non->setObjectName("cmdPrintNonMembers");
+  prints->addWidget(print_members);
+  prints->addWidget(print_non);
+  prints->addStretch();
+  layout->addLayout(prints);
+
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index != 2) return;
+    model_.LoadEventList();
+    lstEvents_->clear();
+    for (const auto& e : model_.lstEvents) lstEvents_->addItem(Q(e.text));
+  });
+  connect(lstEvents_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row < 0 || row >= static_cast<int>(model_.lstEvents.size())) return;
+    model_.lstEvents_Click(model_.lstEvents[static_cast<size_t>(row)].slot);
+    lvwMembers_->clear();
+    for (const auto& p : model_.lvwMembers) {
+      lvwMembers_->addTopLevelItem(
+          new QTreeWidgetItem({QString::number(p.team), Q(p.name), Q(p.number)}));
+    }
+    lvwNonMembers_->clear();
+    for (const auto& p : model_.lvwNonMembers) {
+      lvwNonMembers_->addTopLevelItem(new QTreeWidgetItem({QString::number(p.team), Q(p.name)}));
+    }
+  });
+  connect(print_members, &QPushButton::clicked, this, [this] {
+    model_.cmdPrintMembers_Click();
+    ShowGridWindow(model_.ws(), model_.print_grid);
+  });
+  connect(print_non, &QPushButton::clicked, this, [this] {
+    model_.cmdPrintNonMembers_Click();
+    ShowGridWindow(model_.ws(), model_.print_grid);
+  });
+  return tab;
+}
+
+void FrmMembers::Relabel() {
+  const QString code = Q(model_.Code());
+  cmdDownload_->setText(Q(model_.DownloadCaption()));
+  cmdSetAll_->setText(Q(model_.SetAllCaption()));
+  chkAppendWBU_->setVisible(model_.Code() == "HRA");
+  lvwMembers_->setHeaderLabels({"Team", "Member", code + " No."});
+  lvwNonMembers_->setHeaderLabels({"Team", "Non-" + code + " Member"});
+  const auto headings = model_.ListHeadings();
+  list_model_->SetHeadings(headings);
+  const auto labels = model_.RowLabels();
+  for (int r = 0; r < M::kRowCount; ++r) {
+    msgPlayer_->item(r, 0)->setText(Q(labels[static_cast<size_t>(r)]));
+  }
+  for (QComboBox* combo : {cboStratB_, cboStratC_, cboStratD_}) {
+    combo->clear();
+    for (const auto& rank : model_.rank_list) combo->addItem(Q(rank));
+  }
+  if (QComboBox* rank = dropDown(M::kRowRank)) {
+    rank->clear();
+    for (const auto& r : model_.rank_list) rank->addItem(Q(r));
+  }
+}
+
+void FrmMembers::ShowLists() {
+  const StratSettings& s = model_.strat;
+  cboNBO_->setCurrentIndex(model_.cboNBO);
+  optRank_->setChecked(!s.by_grade);
+  optGradeBand_->setChecked(s.by_grade);
+  cboStratB_->setCurrentIndex(s.strat_b);
+  cboStratC_->setCurrentIndex(s.strat_c);
+  cboStratD_->setCurrentIndex(s.strat_d);
+  cboBandB_->setCurrentIndex(s.band_b);
+  cboBandC_->setCurrentIndex(s.band_c);
+  cboBandD_->setCurrentIndex(s.band_d);
+  for (QComboBox* c : {cboStratB_, cboStratC_, cboStratD_}) c->setEnabled(!s.by_grade);
+  for (QComboBox* c : {cboBandB_, cboBandC_, cboBandD_}) c->setEnabled(s.by_grade);
+  chkExcNonMembers_->setChecked(s.exclude_non_members);
+  chkReportOnly_->setChecked(s.report_only);
+  chkSetHandicaps_->setChecked(s.set_handicaps);
+  chkAppendWBU_->setChecked(model_.chkAppendWBU);
 }
 
 QComboBox* FrmMembers::dropDown(int row) const {

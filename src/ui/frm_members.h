@@ -13,6 +13,11 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
 class QTableView;
 class QTableWidget;
 
@@ -47,6 +52,11 @@ class FrmMembers : public QWidget {
   void ShowList(bool reset);
   void SetDetailText(int row, const std::string& text);
   void ContextMenu(const QPoint& pos);
+  QWidget* BuildListsTab();
+  QWidget* BuildEventsTab();
+  void ShowLists();
+  // The labels that name the national body.
+  void Relabel();
 
   MembersScreen model_;
   bool showing_ = false;
@@ -56,6 +66,13 @@ class FrmMembers : public QWidget {
   QLineEdit *txtCount_, *txtFileName_;
   QLabel* lblFilter_;
   QCheckBox* chkNBOInput_;
+  QTabWidget* tabs_;
+  QComboBox *cboNBO_, *cboStratB_, *cboStratC_, *cboStratD_, *cboBandB_, *cboBandC_, *cboBandD_;
+  QRadioButton *optRank_, *optGradeBand_;
+  QCheckBox *chkExcNonMembers_, *chkReportOnly_, *chkSetHandicaps_, *chkAppendWBU_;
+  QPushButton *cmdDownload_, *cmdSetAll_;
+  QListWidget* lstEvents_;
+  QTreeWidget *lvwMembers_, *lvwNonMembers_;
 };
 
 // The main menu's "Player Database": the window as a full-screen form that goes back to the main

@@ -10,8 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -19,6 +17,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/frm_internet.h"
+#include "ui/frm_printer.h"
+#include "ui/print_service_qt.h"
 #include "ui/shell.h"
 
 namespace swiss {
@@ -48,20 +49,11 @@ void Fill(QComboBox* box, const std::vector<std::string>& items, int index) {
 }  // namespace
 
 int QtLinesPerPage::Lines(const std::string& font, int size, int orientation) const {
-  QPageLayout page(QPageSize(QPageSize::A4),
-                   orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
-                   QMarginsF(36, 72, 36, 72), QPageLayout::Point);
-  QFont f(QString::fromStdString(font));
-  f.setPointSizeF(size > 0 ? size : 10);
-  QFontMetricsF metrics(f);
-  // Metrics are in device pixels at 96 dpi; the page in points.
-  double line = metrics.lineSpacing() * 72.0 / 96.0;
-  if (line <= 0) line = size * 1.2;
-  return static_cast<int>(page.paintRect(QPageLayout::Point).height() / line);
+  return QtPrinter(ws_).LinesPerPage(font, size, orientation);
 }
 
 FrmReports::FrmReports(Shell& shell)
-    : MainScreen(shell, ScreenId::kReports), model_(shell.ws(), lines_) {
+    : MainScreen(shell, ScreenId::kReports), lines_(shell.ws()), model_(shell.ws(), lines_) {
   model_.Form_Load();
   setWindowTitle(QString::fromStdString(model_.caption));
   auto* top = new QHBoxLayout(this);
@@ -185,8 +177,19 @@ FrmReports::FrmReports(Shell& shell)
   cmdDisplay_ = button("cmdDisplay", "Display On Screen", &ReportsScreen::cmdDisplay_Click);
   button("cmdPreview", "Printer Preview", &ReportsScreen::cmdPreview_Click);
   button("cmdLinePrint", "Send To Printer", &ReportsScreen::cmdLinePrint_Click);
+  button("cmdPDF", "PDF", &ReportsScreen::cmdPDF_Click);
   button("cmdScroll", "Scroll Report", &ReportsScreen::cmdScroll_Click);
-  button("cmdInternet", "Internet Functions", &ReportsScreen::cmdInternet_Click);
+  auto* internet = Named(new QPushButton("Internet Functions"), "cmdInternet");
+  connect(internet, &QPushButton::clicked, this, [this] {
+    Collect();
+    model_.cmdInternet_Click();
+    if (!model_.open_internet) return;
+    model_.open_internet = false;
+    FrmInternet screen(shell_.ws(), this);
+    screen.exec();
+    Refresh();
+  });
+  right->addWidget(internet);
   button("cmdPrinter", "Printer Settings", &ReportsScreen::cmdPrinter_Click);
   auto* find = new QHBoxLayout;
   auto* findLabel = new QLabel("Player name");
@@ -272,6 +275,13 @@ void FrmReports::Run(F&& handler) {
   Collect();
   handler();
   Refresh();
+  if (model_.printer_settings_requested) OpenPrinterSettings();
+}
+
+void FrmReports::OpenPrinterSettings() {
+  model_.printer_settings_requested = false;
+  FrmPrinter settings(shell_.ws(), QtPrinter(shell_.ws()), this);
+  settings.exec();
 }
 
 }  // namespace swiss

@@ -20,10 +20,14 @@ class QLabel;
 
 namespace swiss {
 
-// Lines a page holds for a font: A4 less an inch at top and bottom, by the font's line spacing.
+// Lines a page of the current printer holds for a font, from the font's metrics on the printer.
 class QtLinesPerPage : public LinesPerPage {
  public:
+  explicit QtLinesPerPage(Workspace& ws) : ws_(ws) {}
   int Lines(const std::string& font, int size, int orientation) const override;
+
+ private:
+  Workspace& ws_;
 };
 
 class FrmReports : public MainScreen {
@@ -37,6 +41,7 @@ class FrmReports : public MainScreen {
   void Collect();
   template <class F>
   void Run(F&& handler);
+  void OpenPrinterSettings();
 
   QtLinesPerPage lines_;
   ReportsScreen model_;

@@ -4,6 +4,9 @@
 #include "app/error.h"
 #include "app/process_list.h"
 #include "app/version.h"
+#include "ui/frm_text_viewer.h"
+#include "ui/print_service_qt.h"
+#include "ui/qt_ui.h"
 #include "masterpoints/mp_ranks.h"
 
 namespace swiss {
@@ -11,6 +14,10 @@ namespace swiss {
 Program::Program(Workspace& ws, StartupOptions options)
     : ws_(ws), options_(std::move(options)), shell_(ws) {
   another_copy_ = [] { return OtherProcessNamed(OwnProgramName()); };
+  QtPrinter(ws_);
+  if (auto* qt_ui = dynamic_cast<QtUi*>(&ws_.ui)) {
+    qt_ui->SetViewer([&ws](const std::string& path) { FrmTextViewer::ShowFile(ws, path); });
+  }
   connect(&shell_, &Shell::ended, this, &Program::ended);
 }
 
@@ -20,8 +27,7 @@ bool Program::Main() {
         OwnProgramName() + " is already running on this PC - Do you wish to continue?";
     if (MessBox(ws_.ui, text) == kAnswerNo) return false;
   }
-  const std::string version = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
-                              "." + std::to_string(kVersionRevision);
+  const std::string version = kVersionText;
   splash_ = new FrmSplash(version);
   connect(splash_, &FrmSplash::continueStartup, this, &Program::ContinueStartup,
           Qt::QueuedConnection);
@@ -62,8 +68,8 @@ void Program::StartBosEvent() {
   }
   switch (next) {
     case BosScreen::kEventDetails:
-      if (shell_.Show(ScreenId::kEventDetails, "Event Details")) break;
-      [[fallthrough]];  // until the details screen exists the event menu offers it
+      shell_.Show(ScreenId::kEventDetails);
+      break;
     case BosScreen::kEventMenu:
       shell_.Show(ScreenId::kEventMenu);
       break;

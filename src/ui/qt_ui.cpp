@@ -38,7 +38,7 @@ void QtUi::Message(const std::string& text, const std::string& caption) {
   QMessageBox::information(QApplication::activeWindow(), Caption(caption), Q(text));
 }
 
-int QtUi::Ask(const std::string& text, bool yes_no, DefaultButton preselect,
+int QtUi::Ask(const std::string& text, Buttons buttons, DefaultButton preselect,
               const std::string& caption) {
   questions_.push_back(text);
   if (scripted_) {
@@ -52,22 +52,31 @@ int QtUi::Ask(const std::string& text, bool yes_no, DefaultButton preselect,
   }
   QMessageBox box(QMessageBox::Question, Caption(caption), Q(text), QMessageBox::NoButton,
                   QApplication::activeWindow());
+  const bool yes_no = buttons != Buttons::kOkCancel;
   QAbstractButton* first = box.addButton(yes_no ? QMessageBox::Yes : QMessageBox::Ok);
   QAbstractButton* second = box.addButton(yes_no ? QMessageBox::No : QMessageBox::Cancel);
+  QAbstractButton* cancel =
+      buttons == Buttons::kYesNoCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
   box.setDefaultButton(
       static_cast<QPushButton*>(preselect == DefaultButton::kFirst ? first : second));
   box.exec();
   if (box.clickedButton() == first) return yes_no ? kAnswerYes : kAnswerOk;
   if (box.clickedButton() == second) return yes_no ? kAnswerNo : kAnswerCancel;
+  if (cancel != nullptr && box.clickedButton() == cancel) return kAnswerCancel;
   return kAnswerClosed;
 }
 
 int QtUi::YesNo(const std::string& text, DefaultButton preselect, const std::string& caption) {
-  return Ask(text, true, preselect, caption);
+  return Ask(text, Buttons::kYesNo, preselect, caption);
 }
 
 int QtUi::OkCancel(const std::string& text, DefaultButton preselect, const std::string& caption) {
-  return Ask(text, false, preselect, caption);
+  return Ask(text, Buttons::kOkCancel, preselect, caption);
+}
+
+int QtUi::YesNoCancel(const std::string& text, DefaultButton preselect,
+                      const std::string& caption) {
+  return Ask(text, Buttons::kYesNoCancel, preselect, caption);
 }
 
 std::optional<std::string> QtUi::NextInput(const std::string& what) {
@@ -135,10 +144,17 @@ void QtUi::Open(const std::string& path_or_url) {
   if (!QDesktopServices::openUrl(url)) Message("Unable to open " + path_or_url);
 }
 
-// The program's own text viewer and editor come later; until then the desktop's programs show
-// the file.
-void QtUi::OpenInViewer(const std::string& path) { Open(path); }
+void QtUi::View(const std::string& path) {
+  if (scripted_ || !viewer_) {
+    Open(path);
+    return;
+  }
+  opened_.push_back(path);
+  viewer_(path);
+}
+
+void QtUi::OpenInViewer(const std::string& path) { View(path); }
 void QtUi::OpenInBrowser(const std::string& path_or_url) { Open(path_or_url); }
-void QtUi::OpenInEditor(const std::string& path) { Open(path); }
+void QtUi::OpenInEditor(const std::string& path) { View(path); }
 
 }  // namespace swiss

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,12 +30,16 @@ class QtUi : public Ui {
   const std::vector<std::string>& opened() const { return opened_; }
   std::string LastMessage() const { return messages_.empty() ? std::string() : messages_.back(); }
   void ClearRecords();
+  // The program's own text viewer; without one the desktop's program shows text files.
+  void SetViewer(std::function<void(const std::string&)> viewer) { viewer_ = std::move(viewer); }
 
   void Message(const std::string& text, const std::string& caption = {}) override;
   int YesNo(const std::string& text, DefaultButton preselect = DefaultButton::kFirst,
             const std::string& caption = {}) override;
   int OkCancel(const std::string& text, DefaultButton preselect = DefaultButton::kFirst,
                const std::string& caption = {}) override;
+  int YesNoCancel(const std::string& text, DefaultButton preselect = DefaultButton::kFirst,
+                  const std::string& caption = {}) override;
   std::optional<std::string> Input(const std::string& prompt, const std::string& caption,
                                    const std::string& initial) override;
   std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& folder,
@@ -53,12 +58,16 @@ class QtUi : public Ui {
 
  private:
   QString Caption(const std::string& caption) const;
-  int Ask(const std::string& text, bool yes_no, DefaultButton preselect,
+  enum class Buttons { kYesNo, kOkCancel, kYesNoCancel };
+  int Ask(const std::string& text, Buttons buttons, DefaultButton preselect,
           const std::string& caption);
   std::optional<std::string> NextInput(const std::string& what);
   void Open(const std::string& path_or_url);
 
+  void View(const std::string& path);
+
   std::string title_;
+  std::function<void(const std::string&)> viewer_;
   bool scripted_ = false;
   std::deque<int> answers_;
   std::deque<std::optional<std::string>> inputs_;

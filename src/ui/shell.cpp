@@ -1,20 +1,27 @@
 #include "ui/shell.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "ui/frm_admin.h"
 #include "ui/frm_assignments_screen.h"
+#include "ui/frm_bridgemate.h"
 #include "ui/frm_details.h"
 #include "ui/frm_event_list.h"
-#include "ui/frm_lineup.h"
-#include "ui/frm_members.h"
-#include "ui/frm_names.h"
-#include "ui/frm_props.h"
-#include "ui/hosted_screen.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_flex.h"
+#include "ui/frm_import_event.h"
+#include "ui/frm_lineup.h"
 #include "ui/frm_main_menu.h"
 #include "ui/frm_masterpoints.h"
 #include "ui/frm_match_results.h"
+#include "ui/frm_members.h"
+#include "ui/frm_names.h"
+#include "ui/frm_props.h"
 #include "ui/frm_reports.h"
 #include "ui/frm_scores.h"
+#include "ui/hosted_screen.h"
+#include "ui/keyring.h"
 
 namespace swiss {
 namespace {
@@ -49,6 +56,9 @@ constexpr ScreenMaker kScreens[] = {
     {ScreenId::kMatchResults, &Make<FrmMatchResults>},
     {ScreenId::kReports, &Make<FrmReports>},
     {ScreenId::kMasterpoints, &Make<FrmMasterpoints>},
+    {ScreenId::kBridgeUnit, &Hosted<FrmBridgemate, ScreenId::kBridgeUnit>},
+    {ScreenId::kImportExport, &Make<FrmImportEvent>},
+    {ScreenId::kAdministration, &Make<FrmAdmin>},
 };
 
 const ScreenMaker* MakerOf(ScreenId id) {
@@ -58,58 +68,30 @@ const ScreenMaker* MakerOf(ScreenId id) {
   return nullptr;
 }
 
-// Buttons of built screens whose function another piece of work still has to build: disabled,
-// with a tooltip, rather than a message after the click. Each line goes when its function lands.
-struct UnbuiltButton {
-  ScreenId screen;
-  const char* name;
-  const char* caption;
-};
-
-constexpr UnbuiltButton kUnbuilt[] = {
-    {ScreenId::kReports, "cmdPreview", "Printer Preview"},
-    {ScreenId::kReports, "cmdLinePrint", "Send To Printer"},
-    {ScreenId::kReports, "cmdScroll", "Scroll Report"},
-    {ScreenId::kReports, "cmdInternet", "Internet Functions"},
-    {ScreenId::kReports, "cmdPrinter", "Printer Settings"},
-};
-
+// Every screen id has its maker; a missing one is a programming error.
 MainScreen* CreateScreen(Shell& shell, ScreenId id) {
   const ScreenMaker* maker = MakerOf(id);
-  MainScreen* screen = maker ? maker->make(shell) : nullptr;
-  for (const UnbuiltButton& b : kUnbuilt) {
-    if (!screen || b.screen != id) continue;
-    if (auto* button = screen->findChild<QWidget*>(b.name)) DisableUnbuilt(button, b.caption);
-  }
-  return screen;
+  if (!maker) throw std::logic_error(std::string("no screen for ") + FormName(id));
+  return maker->make(shell);
 }
 
 }  // namespace
 
-Shell::Shell(Workspace& ws) : ws_(ws) { InstallFlexViewer(ws_); }
+Shell::Shell(Workspace& ws) : ws_(ws) {
+  InstallFlexViewer(ws_);
+  InstallNetServices(ws_);
+}
 
-bool Shell::Show(ScreenId id, const std::string& caption) {
+bool Shell::Show(ScreenId id) {
   MainScreen* previous = current_;
   if (previous) SaveFormPosition(ws_, *previous);
   MainScreen* next = CreateScreen(*this, id);
-  if (!next) {
-    ws_.ui.Message((caption.empty() ? std::string(FormName(id)) : caption) +
-                   " is not available yet.");
-    return false;
-  }
   RestoreFormPosition(ws_, *next);
   current_ = next;
   next->show();
   UnloadForm(previous);
   emit shown(id);
   return true;
-}
-
-bool Shell::Built(ScreenId id) { return MakerOf(id) != nullptr; }
-
-void DisableUnbuilt(QWidget* button, const std::string& caption) {
-  button->setEnabled(false);
-  button->setToolTip(QString::fromStdString(caption) + " is not built yet");
 }
 
 void Shell::EndProgram() {

@@ -20,12 +20,9 @@ class Shell : public QObject {
   explicit Shell(Workspace& ws);
   Workspace& ws() { return ws_; }
 
-  // Opens the screen; `caption` names it in the "not available yet" message. False when the
-  // screen does not exist yet.
-  bool Show(ScreenId id, const std::string& caption = {});
+  // Opens the screen and unloads the previous one; true once it shows.
+  bool Show(ScreenId id);
   MainScreen* current() const { return current_; }
-  // Whether the program has the screen yet; menus disable the buttons of those it has not.
-  static bool Built(ScreenId id);
 
   // Unloads every form; the program ends.
   void EndProgram();
@@ -38,8 +35,5 @@ class Shell : public QObject {
   Workspace& ws_;
   QPointer<MainScreen> current_;
 };
-
-// Disables a button whose function is not built yet, with a tooltip saying so.
-void DisableUnbuilt(QWidget* button, const std::string& caption);
 
 }  // namespace swiss

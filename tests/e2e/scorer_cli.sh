@@ -37,6 +37,16 @@ boards="$(run scorer dump "$db" ReceivedData | awk -F'|' 'NR > 1 { print $2 "-" 
 run scorer dump "$db" ReceivedData | head -1 | grep -q "^ID|Section|Table|Round|Board|PairNS|PairEW|Declarer|NS/EW|Contract" \
   || fail "ReceivedData header"
 
+# Polling applies what came back: one line per result, and every cell of round 1 scored.
+run scorer poll $slot --until-complete --timeout-s 30 --interval-ms 100 >"$tmp/poll"
+grep -Eq '^1\|[12]\|[1-3]\|[1-4]\|-?[0-9]+$' "$tmp/poll" || fail "poll lines: $(head -3 "$tmp/poll")"
+applied="$(grep -v '^ANOMALY' "$tmp/poll" | cut -d'|' -f2-4 | sort -u | wc -l)"
+[[ "$applied" == 40 ]] || fail "cells applied: $applied"
+run scorer dump "$db" ReceivedData | awk -F'|' 'NR > 1 && $16 != 1 { bad = 1 } END { exit bad }' \
+  || fail "rows left unprocessed"
+# Polled again: nothing new, nothing applied twice.
+[[ -z "$(run scorer poll $slot | grep -v '^ANOMALY')" ]] || fail "second poll applied rows again"
+
 # A reset needs the control program; the answer is asked first. (A control program of its own
 # name, so that no other run's stand-in counts.)
 printf '[RMT|Bridgemate]\nBMFile=/nowhere/scorer-control-%s\n' "$$" >>"$SWISSTEAMS_CONFIG"

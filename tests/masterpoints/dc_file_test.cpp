@@ -138,5 +138,17 @@ TEST_F(DCFileTest, CertificatesForPlayersWithoutANumber) {
   EXPECT_EQ(line.substr(39, 34), std::string(34, '_'));
 }
 
+TEST_F(DCFileTest, PrintedCertificatesComeInFixedPagesWithTheLongLinesSmall) {
+  MasterpointsScreen screen(s_.ws());
+  const TextPrintJob job = screen.CertificatePrintJob();
+  EXPECT_EQ(job.page_lines, 72);
+  ASSERT_EQ(job.page_line_sizes.size(), 72u);
+  const std::pair<int, int> sizes[] = {{0, 12}, {5, 12}, {6, 6},  {10, 6},
+                                       {11, 12}, {17, 12}, {18, 6}, {71, 12}};
+  for (auto [line, size] : sizes) EXPECT_EQ(job.page_line_sizes[line], size) << line;
+  EXPECT_EQ(job.size, 12);
+  EXPECT_EQ(job.orientation, 1);
+}
+
 }  // namespace
 }  // namespace swiss::testing

@@ -79,7 +79,8 @@ TEST(FlexViewer, ExportButtonsWriteTheLayoutFileAndOpenIt) {
     const char* extension;
   } cases[] = {{&FlexScreen::cmdCSV_Click, ".csv"},   {&FlexScreen::cmdText_Click, ".txt"},
                {&FlexScreen::cmdHTM_Click, ".htm"},   {&FlexScreen::cmdHTMW_Click, ".txt"},
-               {&FlexScreen::cmdExcel_Click, ".xls"}, {&FlexScreen::cmdXlsx_Click, ".xlsx"}};
+               {&FlexScreen::cmdExcel_Click, ".xls"}, {&FlexScreen::cmdXlsx_Click, ".xlsx"},
+               {&FlexScreen::cmdPDF_Click, ".pdf"}};
   for (const Case& c : cases) {
     (screen.*c.click)();
     const std::string want = t.ws().startup.ReportsFolder + "VPScale" + c.extension;

@@ -8,6 +8,7 @@
 #include "app/text.h"
 #include "entry/table_boards.h"
 #include "members/member_file.h"
+#include "publish/deals.h"
 #include "scorer_fixture.h"
 
 namespace swiss {
@@ -326,6 +327,40 @@ TEST_F(ScorerTest, PlayerNamesComeFromTheMemberFile) {
   ScorerDb::Open(DbPath()).Execute("DELETE FROM PlayerNames");
   EXPECT_EQ(BMSetPlayerNamesTable(ws), "");
   EXPECT_EQ(Read("PlayerNames", {"ID", "strID"}), (Rows{{"123", "123"}}));
+}
+
+}  // namespace
+}  // namespace swiss
+
+namespace swiss {
+namespace {
+
+// The hands of the event's deal file go into HandRecord for every section, a void as the empty
+// text.
+TEST_F(ScorerTest, HandRecordsComeFromTheEventsDealFile) {
+  BuildAndDraw({.tables = {2}});
+  DealTable deals;
+  deals.first = 1;
+  deals.last = 2;
+  for (int b : {1, 2}) deals.boards[static_cast<size_t>(b)] = ShuffledDeal(static_cast<uint32_t>(b));
+  deals.boards[2].holding[0] = "-";  // North void in spades: move the cards to South
+  deals.boards[2].holding[8] = ShuffledDeal(2).holding[8] + ShuffledDeal(2).holding[0];
+  std::string sorted;
+  for (char r : kRankOrder) {
+    if (deals.boards[2].holding[8].find(r) != std::string::npos) sorted += r;
+  }
+  deals.boards[2].holding[8] = sorted;
+  std::ofstream(DealsFolder(ws) + "club.pbn") << DealsToPBN(deals);
+  ws.image.Event(Component(1)).HandRecordFile = "club.pbn";
+  ASSERT_TRUE(CreateScorerDatabase(ws, 0, 0)) << ui.LastMessage();
+  const Rows rows = Read("HandRecord", {"Section", "Board", "NorthSpades", "SouthSpades", "WestClubs"});
+  ASSERT_EQ(rows.size(), 4u);  // two sections, two boards
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "1", deals.boards[1].holding[0],
+                                               deals.boards[1].holding[8],
+                                               deals.boards[1].holding[15]}));
+  EXPECT_EQ(rows[1][2], "");
+  EXPECT_EQ(rows[1][3], sorted);
+  EXPECT_EQ(rows[3][0], "2");
 }
 
 }  // namespace

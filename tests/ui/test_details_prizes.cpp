@@ -13,19 +13,14 @@
 #include "ui/frm_prizes.h"
 #include "ui/qt_ui.h"
 #include "ui/shell.h"
+#include "shell_test.h"
 #include "view_helpers.h"
 
 using namespace swiss;
 
-class DetailsPrizesTest : public QObject {
+class DetailsPrizesTest : public uitest::ShellTest {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<QtUi> ui_;
-  std::unique_ptr<SettingsStore> settings_;
-  std::unique_ptr<FixedClock> clock_;
-  std::unique_ptr<Workspace> ws_;
-  std::unique_ptr<Shell> shell_;
   int slot_ = 0;
 
   // The prizes window over the details, once "Set Prizes" was clicked.
@@ -40,40 +35,18 @@ class DetailsPrizesTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    qputenv("SWISSTEAMS_CONFIG", (dir_->path() + "/env-settings.ini").toUtf8());
-    ui_ = std::make_unique<QtUi>();
-    ui_->SetScripted(true);
-    settings_ = std::make_unique<SettingsStore>((dir_->path() + "/settings.ini").toStdString());
-    clock_ = std::make_unique<FixedClock>(DateTime{2026, 10, 17, 19, 30, 0});
-    ws_ = std::make_unique<Workspace>(*ui_, *settings_, *clock_);
-    shell_ = std::make_unique<Shell>(*ws_);
-    StartupOptions options;
-    options.data_folder = (dir_->path() + "/data").toStdString();
-    QVERIFY(CommonInitialise(*ws_, options));
-    QVERIFY(CreateEvent(*ws_));
-    slot_ = ws_->CurrentEvent;
-    EventRecord& ev = ws_->Current();
-    ev.EventName = "Autumn Swiss Teams";
-    ev.EventDate = "17/10/2026";
-    ev.EventKind = kKindComponent;
-    ev.SectionName = "A";
-    ev.TeamSlots = 12;
-    ev.RoundCount = 7;
-    ev.BoardSet = 4;
-    QVERIFY(BackupEvent(*ws_, slot_));
-    QVERIFY(LoadNewEvent(*ws_, slot_));
+    QVERIFY(StartShell(DateTime{2026, 10, 17, 19, 30, 0}, true));
+    slot_ = MakeAutumnEvent();
+    QVERIFY(slot_ != 0);
     QVERIFY(shell_->Show(ScreenId::kEventDetails));
     shell_->current()->show();
   }
 
   void cleanup() {
-    UnloadAllForms();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    StopShell();
     const std::string unexpected = ui_->unexpected().empty() ? "" : ui_->unexpected().front();
     QVERIFY2(unexpected.empty(), unexpected.c_str());
-    shell_.reset();
-    ws_.reset();
+    DropShell();
   }
 
   void SetPrizesOpensThePrizesAndOkStoresThem() {

@@ -55,7 +55,7 @@ class FrmNamesTest : public QObject {
 
   // Opens "Player Names" through the shell; returns the view.
   FrmNames* Open() {
-    if (!shell_->Show(ScreenId::kPlayerNames, "Player Names")) return nullptr;
+    if (!shell_->Show(ScreenId::kPlayerNames)) return nullptr;
     shell_->current()->show();
     return shell_->current()->findChild<FrmNames*>();
   }

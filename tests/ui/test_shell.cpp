@@ -263,9 +263,10 @@ class ShellTest : public QObject {
                                << QStringList{"cmdDetails", "cmdNames", "cmdLineup",
                                               "cmdExitEvent"};
     QTest::newRow("control") << int(kKindMultiSection) << 0
-                             << QStringList{"cmdDetails",    "cmdNames",   "cmdLineup",
-                                            "cmdAssign",     "cmdScores",  "cmdProperties",
-                                            "cmdReports",    "cmdUndo",    "cmdExitEvent"};
+                             << QStringList{"cmdDetails",    "cmdNames",      "cmdLineup",
+                                            "cmdAssign",     "cmdScores",     "cmdBridgeUnit",
+                                            "cmdProperties", "cmdReports",    "cmdUndo",
+                                            "cmdExitEvent"};
   }
 
   void EventMenuEnablesByTheEventsState() {
