@@ -156,7 +156,8 @@ DealTable SetDealDUP(std::string_view bytes) {
     Deal& out = t.boards[static_cast<size_t>(board)];
     StoreHoldings(out, Split(deal, '.'), 0);
     out.present = true;
-    char flag = bytes[d + 147];
+    // A file may end right after the last deal, without the record's flag byte.
+    char flag = d + 147 < bytes.size() ? bytes[d + 147] : ' ';
     d += flag == 'Y' || flag == 'N' ? 156 : 146;
   }
   t.first = ValidBoard(first) ? first : 0;

@@ -36,8 +36,6 @@ namespace {
 
 using pugi::xml_node;
 
-constexpr const char* kDtdHost = "https://www.ebu.co.uk";
-
 std::string Two(double v) {
   double r = RoundHalfAway(v, 2);
   if (r == 0) r = 0;

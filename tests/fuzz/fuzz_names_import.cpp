@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  Services s(event.settings_path);
-  Workspace ws(s.ui, s.settings, s.clock);
+  static Services s(event.settings_path);
+  static Workspace ws(s.ui, s.settings, s.clock);
+  s.sink.str("");
   ws.startup = event.startup;
   if (!LoadNewEvent(ws, kControlSlot)) std::abort();
   NamesScreen screen(ws);

@@ -66,8 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFile(PathOf(event.startup, file), files[static_cast<size_t>(file)]);
   }
 
-  Services s(event.settings_path);
-  Workspace ws(s.ui, s.settings, s.clock);
+  // One program-wide workspace, as in the program: its tables are sized for the largest event,
+  // too costly to build afresh for every input.
+  static Services s(event.settings_path);
+  static Workspace ws(s.ui, s.settings, s.clock);
+  s.sink.str("");
   ws.startup = event.startup;
   if (!LoadNewEvent(ws, kControlSlot)) return 0;
   const EventRecord& control = ws.Current();

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "publish/double_dummy.h"
 
@@ -147,6 +149,17 @@ TEST(Deals, IncompleteDealIsReportedAndLeftOut) {
   EXPECT_FALSE(t.Has(7));
   EXPECT_FALSE(t.Has(8));
   EXPECT_EQ(IncompleteDealText(7), "Board 7: deal is not complete");
+}
+
+// The last record cut off right after its deal: read, and nothing read past the end (the bytes
+// sit in a buffer of their exact size so that the sanitizer build sees any overrun).
+TEST(Deals, DupFileEndingAfterTheLastDeal) {
+  const std::string text = DupRecord(7, 8) + DupRecord(7, 8).substr(0, 147);
+  const std::vector<char> bytes(text.begin(), text.end());
+  DealTable t = ParseDeals(std::string_view(bytes.data(), bytes.size()), DealFormat::kDUP);
+  EXPECT_TRUE(CheckDeals(t).empty());
+  ExpectHands(t, 7);
+  ExpectHands(t, 8);
 }
 
 TEST(Deals, GarbageNeverCrashesAndYieldsNothingComplete) {

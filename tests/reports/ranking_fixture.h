@@ -18,7 +18,7 @@ class RankingEvent {
   // `sections` section pairs per session, each of `tables` tables; `rounds` rounds per session.
   // Kind 9 for one session, 10 for more. Component slots follow the control: 2, 3, 4, ...
   RankingEvent(TestWorkspace& tw, int tables, int rounds, int sessions = 1, int sections = 1)
-      : ws_(tw.ws()), tables_(tables), rounds_(rounds), sections_(sections) {
+      : ws_(tw.ws()), rounds_(rounds), sections_(sections) {
     EventRecord& c = ws_.image.Event(kControl);
     c.SlotNumber = kControl;
     c.EventKind = sessions > 1 ? kKindMultiSession : kKindMultiSection;
@@ -118,7 +118,6 @@ class RankingEvent {
 
  private:
   Workspace& ws_;
-  int tables_;
   int rounds_;
   int sections_;
 };
