@@ -79,7 +79,8 @@ def main():
     if not exe:
         print("chromium is not installed", file=sys.stderr)
         return 77
-    with tempfile.TemporaryDirectory() as profile:
+    # Chromium's helpers may still write to the profile as it ends: never fail on its removal.
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
         b = Browser(exe, profile)
         try:
             target = b.call("Target.createTarget", {"url": "file://" + page})["targetId"]
