@@ -16,6 +16,7 @@
 
 #include "app/error.h"
 #include "app/failure.h"
+#include "store/checksum.h"
 #include "store/image_records.h"
 #include "store/record_checks.h"
 #include "store/record_codec.h"
@@ -211,18 +212,24 @@ bool InImage(const Workspace& ws, DataFile file, int slot) {
 // count. The file keeps its size, so its syncs stay cheap.
 //
 // Header (32 bytes): "STJ2", u64 generation, u64 FNV-1a of the 12 bytes before, zeros.
-// Block: "STJB", u64 generation, u32 count, count x (u8 file, u16 slot, u32 length, bytes),
-// u64 FNV-1a of all before in the block, "STJE". Blocks follow the header back to back; the first
-// one that is torn or of another generation ends the journal.
+// Block: "STJD", u64 generation, u32 count, count x (u8 file, u16 slot, u32 offset in the record,
+// u32 length, bytes), u64 XXH64 of all before in the block, "STJE". A save journals only the bytes
+// that differ from what the file holds, so an entry costs bytes, not records. Blocks written by
+// earlier versions ("STJB") hold whole records (no offset) and end with FNV-1a; they are still
+// replayed. Blocks follow the header back to back; the first one that is torn or of another
+// generation ends the journal.
 
+// Bytes to write at `offset` within a record.
 struct PendingWrite {
   DataFile file;
   int slot;
   Bytes bytes;
+  size_t offset = 0;
 };
 
 constexpr char kHeaderMagic[4] = {'S', 'T', 'J', '2'};
-constexpr char kBlockMagic[4] = {'S', 'T', 'J', 'B'};
+constexpr char kBlockMagic[4] = {'S', 'T', 'J', 'D'};
+constexpr char kFnvBlockMagic[4] = {'S', 'T', 'J', 'B'};
 constexpr char kBlockTail[4] = {'S', 'T', 'J', 'E'};
 constexpr uint64_t kHeaderSize = 32;
 constexpr size_t kBlockHead = 4 + 8 + 4;
@@ -262,7 +269,7 @@ std::optional<uint64_t> DecodeHeader(const uint8_t* p, size_t n) {
 
 Bytes EncodeBlock(uint64_t generation, const std::vector<PendingWrite>& writes) {
   size_t size = kBlockHead + 12;
-  for (const auto& w : writes) size += 7 + w.bytes.size();
+  for (const auto& w : writes) size += 11 + w.bytes.size();
   Bytes out(size);
   uint8_t* p = out.data();
   auto put = [&p](uint64_t v, int bytes) {
@@ -275,17 +282,26 @@ Bytes EncodeBlock(uint64_t generation, const std::vector<PendingWrite>& writes) 
   for (const auto& w : writes) {
     put(static_cast<uint64_t>(w.file), 1);
     put(static_cast<uint64_t>(w.slot), 2);
+    put(w.offset, 4);
     put(w.bytes.size(), 4);
     std::memcpy(p, w.bytes.data(), w.bytes.size());
     p += w.bytes.size();
   }
-  put(Fnv1a(out.data(), static_cast<size_t>(p - out.data())), 8);
+  put(Xxh64(out.data(), static_cast<size_t>(p - out.data())), 8);
   std::memcpy(p, kBlockTail, 4);
   return out;
 }
 
+// The checksum of a block by its magic; null when p holds no block.
+using BlockChecksum = uint64_t (*)(const uint8_t*, size_t);
+BlockChecksum ChecksumOfBlock(const uint8_t* p) {
+  if (std::memcmp(p, kBlockMagic, 4) == 0) return Xxh64;
+  if (std::memcmp(p, kFnvBlockMagic, 4) == 0) return Fnv1a;
+  return nullptr;
+}
+
 bool BlockStartsAt(const uint8_t* p, size_t n, uint64_t generation) {
-  return n >= kBlockHead && std::memcmp(p, kBlockMagic, 4) == 0 && GetLe(p + 4, 8) == generation;
+  return n >= kBlockHead && ChecksumOfBlock(p) != nullptr && GetLe(p + 4, 8) == generation;
 }
 
 // Decodes the block at in[pos]; returns its length, or 0 when there is no complete block of this
@@ -294,25 +310,32 @@ size_t DecodeBlock(const Bytes& in, size_t pos, uint64_t generation,
                    std::vector<PendingWrite>& writes) {
   const size_t start = pos;
   if (!BlockStartsAt(in.data() + pos, in.size() - pos, generation)) return 0;
+  const BlockChecksum checksum = ChecksumOfBlock(in.data() + pos);
+  const bool ranges = checksum == Xxh64;  // else whole records
+  const size_t entry_head = ranges ? 11 : 7;
   uint64_t count = GetLe(in.data() + pos + 12, 4);
   pos += kBlockHead;
   std::vector<PendingWrite> found;
   for (uint64_t i = 0; i < count; ++i) {
-    if (in.size() - pos < 7) return 0;
+    if (in.size() - pos < entry_head) return 0;
     int file = static_cast<int>(in[pos]);
     int slot = static_cast<int>(GetLe(in.data() + pos + 1, 2));
-    size_t len = static_cast<size_t>(GetLe(in.data() + pos + 3, 4));
-    pos += 7;
+    size_t offset = ranges ? static_cast<size_t>(GetLe(in.data() + pos + 3, 4)) : 0;
+    size_t len = static_cast<size_t>(GetLe(in.data() + pos + entry_head - 4, 4));
+    pos += entry_head;
     if (file < 0 || file >= kDataFileCount || slot < 1 || slot > kMaxSlots) return 0;
     auto df = static_cast<DataFile>(file);
-    if (len != DataRecordLength(df) || in.size() - pos < len) return 0;
+    const size_t record = DataRecordLength(df);
+    if (ranges ? offset > record || len > record - offset : len != record) return 0;
+    if (in.size() - pos < len) return 0;
     found.push_back(
         {df, slot,
-         Bytes(in.begin() + static_cast<long>(pos), in.begin() + static_cast<long>(pos + len))});
+         Bytes(in.begin() + static_cast<long>(pos), in.begin() + static_cast<long>(pos + len)),
+         offset});
     pos += len;
   }
   if (in.size() - pos < 12) return 0;
-  if (GetLe(in.data() + pos, 8) != Fnv1a(in.data() + start, pos - start)) return 0;
+  if (GetLe(in.data() + pos, 8) != checksum(in.data() + start, pos - start)) return 0;
   if (std::memcmp(in.data() + pos + 8, kBlockTail, 4) != 0) return 0;
   pos += 12;
   for (auto& w : found) writes.push_back(std::move(w));
@@ -346,11 +369,11 @@ void ApplyWrites(Workspace& ws, const std::vector<PendingWrite>& writes, bool re
     FileHandle f(DataFilePath(ws, file), O_WRONLY | O_CREAT);
     for (; i < writes.size() && writes[i].file == file; ++i) {
       const auto& w = writes[i];
+      const uint64_t at = RecordOffset(file, w.slot) + w.offset;
       if (report_steps) {
-        WriteInHalves(ws, f, RecordOffset(file, w.slot), w.bytes,
-                      {SaveStep::Kind::kApply, file, w.slot, 0});
+        WriteInHalves(ws, f, at, w.bytes, {SaveStep::Kind::kApply, file, w.slot, 0});
       } else {
-        f.WriteAt(RecordOffset(file, w.slot), w.bytes.data(), w.bytes.size());
+        f.WriteAt(at, w.bytes.data(), w.bytes.size());
       }
     }
     journal.unsynced[static_cast<size_t>(file)] = true;
@@ -472,7 +495,14 @@ void WriteRecords(Workspace& ws, std::vector<PendingWrite> writes) {
   journal.broken = true;
   ApplyWrites(ws, writes, true);
   journal.broken = false;
-  for (auto& w : writes) *Known(ws, w.file, w.slot) = std::move(w.bytes);
+  for (auto& w : writes) {
+    Bytes& known = *Known(ws, w.file, w.slot);
+    if (w.offset == 0 && w.bytes.size() == DataRecordLength(w.file)) {
+      known = std::move(w.bytes);
+    } else {
+      std::copy(w.bytes.begin(), w.bytes.end(), known.begin() + static_cast<long>(w.offset));
+    }
+  }
 }
 
 Bytes EncodeImageRecord(Workspace& ws, DataFile file, int slot) {
@@ -644,6 +674,31 @@ std::vector<int> UniqueSlots(const std::vector<int>& slots) {
   return unique;
 }
 
+// The runs of bytes where `now` differs from `before` (same length), as writes; runs closer than a
+// write's own overhead are joined.
+void AddChangedRanges(DataFile file, int slot, const Bytes& before, const Bytes& now,
+                      std::vector<PendingWrite>& writes) {
+  constexpr size_t kJoinGap = 16;
+  const size_t n = now.size();
+  size_t i = 0;
+  while (i < n) {
+    while (i + 64 <= n && std::memcmp(&before[i], &now[i], 64) == 0) i += 64;
+    if (i == n) break;
+    if (before[i] == now[i]) {
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;  // one past the last differing byte of this run
+    for (size_t k = end; k < n && k < end + kJoinGap; ++k) {
+      if (before[k] != now[k]) end = k + 1;
+    }
+    writes.push_back(
+        {file, slot,
+         Bytes(now.begin() + static_cast<long>(i), now.begin() + static_cast<long>(end)), i});
+    i = end;
+  }
+}
+
 // One atomic save of the image's records, skipping those whose bytes equal the file's.
 void SaveRecords(Workspace& ws, const std::vector<RecordRef>& records) {
   bool stored = false;
@@ -653,8 +708,13 @@ void SaveRecords(Workspace& ws, const std::vector<RecordRef>& records) {
     for (const RecordRef& r : records) {
       if (!InImage(ws, r.file, r.slot)) ReadIntoImage(ws, r.file, {r.slot});
       Bytes bytes = EncodeImageRecord(ws, r.file, r.slot);
-      if (*Known(ws, r.file, r.slot) == bytes) continue;
-      writes.push_back({r.file, r.slot, std::move(bytes)});
+      const Bytes& known = *Known(ws, r.file, r.slot);
+      if (known == bytes) continue;
+      if (known.size() == bytes.size()) {
+        AddChangedRanges(r.file, r.slot, known, bytes, writes);
+      } else {
+        writes.push_back({r.file, r.slot, std::move(bytes)});
+      }
     }
     stored = !writes.empty();
     WriteRecords(ws, std::move(writes));
@@ -716,7 +776,7 @@ std::vector<CommittedRecord> ReadCommittedJournal(const std::string& journal_pat
   size_t pos = kHeaderSize;
   while (size_t len = DecodeBlock(bytes, pos, *generation, writes)) pos += len;
   std::vector<CommittedRecord> records;
-  for (auto& w : writes) records.push_back({w.file, w.slot, std::move(w.bytes)});
+  for (auto& w : writes) records.push_back({w.file, w.slot, std::move(w.bytes), w.offset});
   return records;
 }
 
@@ -728,9 +788,7 @@ void FlushSaves(Workspace& ws) {
   Checkpoint(ws, jf);
 }
 
-void SetSavedHook(Workspace& ws, std::function<void()> hook) {
-  State(ws).saved = std::move(hook);
-}
+void SetSavedHook(Workspace& ws, std::function<void()> hook) { State(ws).saved = std::move(hook); }
 
 void SetJournalLimit(Workspace& ws, size_t bytes) { State(ws).journal_limit = bytes; }
 

@@ -1,8 +1,8 @@
 // The four random-access data files (events, boards, contracts, names): record n of each belongs
 // to event slot n. A file is opened for one operation and closed at once. A save goes through a
 // journal beside the events file so that it is atomic across the four files and durable once the
-// journal is synced, and writes only the records whose bytes differ from what was last read from or
-// written to that slot.
+// journal is synced, and writes only the bytes that differ from what was last read from or written
+// to that slot.
 #pragma once
 
 #include <cstdint>
@@ -53,13 +53,15 @@ void SaveTouched(Workspace& ws, const std::vector<int>& slots);
 // Writes one events record given as a value (not from the image) in an atomic save.
 void SaveEventRecord(Workspace& ws, int slot, const EventRecord& rec);
 
-// A record that a data set's journal has committed, perhaps not yet written to its data file.
+// Bytes of a record that a data set's journal has committed, perhaps not yet written to its data
+// file: they replace the record's bytes from `offset` on.
 struct CommittedRecord {
   DataFile file = DataFile::kEvents;
   int slot = 0;
   std::vector<uint8_t> bytes;
+  size_t offset = 0;
 };
-// The committed records of the journal at `journal_path`, oldest first, read without changing
+// The committed writes of the journal at `journal_path`, oldest first, read without changing
 // anything (for reading another data set as its program would after recovery). A missing or
 // unreadable journal holds none.
 std::vector<CommittedRecord> ReadCommittedJournal(const std::string& journal_path);

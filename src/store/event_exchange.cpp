@@ -79,8 +79,11 @@ bool HasDataSetFiles(const std::string& folder) {
 }
 
 DataSetReader::DataSetReader(const std::array<std::string, kDataFileCount>& paths) : paths_(paths) {
+  // Each committed write patches the record as it stands after the ones before it.
   for (auto& r : ReadCommittedJournal(paths_[0] + ".journal")) {
-    committed_[{static_cast<int>(r.file), r.slot}] = std::move(r.bytes);
+    std::vector<uint8_t> record = Record(r.file, r.slot);
+    std::copy(r.bytes.begin(), r.bytes.end(), record.begin() + static_cast<long>(r.offset));
+    committed_[{static_cast<int>(r.file), r.slot}] = std::move(record);
   }
 }
 

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <map>
 
+#include "store/checksum.h"
+#include "store/event_exchange.h"
+#include "store/image_records.h"
 #include "store/record_codec.h"
 #include "store_fixture.h"
 #include "support/test_workspace.h"
@@ -204,6 +207,88 @@ TEST(DataFiles, AJournalThatIsNotCompleteIsDroppedAndTheFilesLeftAlone) {
   EXPECT_EQ(rec.EventName.Get(), "After the tear");
 }
 
+// Journals left by earlier versions check their blocks with FNV-1a: a save they committed is
+// still replayed.
+TEST(DataFiles, AJournalBlockOfAnEarlierVersionIsReplayed) {
+  TestWorkspace tw;
+  auto& ws = tw.ws();
+  int slot = testing::MakeComponent(ws, {.name = "Before"});
+  FlushSaves(ws);
+  auto fnv1a = [](const std::string& s) {
+    uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
+    return h;
+  };
+  auto le = [](uint64_t v, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(v >> (8 * i));
+    return out;
+  };
+  const uint64_t generation = 7;
+  std::string header = "STJ2" + le(generation, 8);
+  header += le(fnv1a(header), 8);
+  header.resize(32, '\0');
+  ws.image.Event(slot).EventName = "Committed before the upgrade";
+  const std::vector<uint8_t> bytes = ImageRecordBytes(ws, DataFile::kEvents, slot);
+  std::string block = "STJB" + le(generation, 8) + le(1, 4) + le(0, 1) + le(slot, 2) +
+                      le(bytes.size(), 4) + std::string(bytes.begin(), bytes.end());
+  block += le(fnv1a(block), 8) + "STJE";
+  {
+    std::ofstream j(JournalPath(ws), std::ios::binary | std::ios::trunc);
+    j << header << block;
+  }
+
+  ScriptedUi ui;
+  auto settings = SettingsStore::InMemory();
+  FixedClock clock{DateTime{}};
+  std::unique_ptr<Workspace> holder;
+  Workspace& restarted = Restart(tw, holder, ui, settings, clock);
+  EventRecord rec;
+  ASSERT_TRUE(ReadEventRecord(restarted, slot, rec));
+  EXPECT_EQ(rec.EventName.Get(), "Committed before the upgrade");
+}
+
+// A save journals the bytes that changed, not whole records; another program reading the data
+// set patches them onto the records as the files hold them.
+TEST(DataFiles, AnEditJournalsItsBytesAndReadersSeeThemBeforeTheyReachTheFiles) {
+  TestWorkspace tw;
+  auto& ws = tw.ws();
+  int slot = testing::MakeComponent(ws, {.name = "Before"});
+  FlushSaves(ws);
+  const std::string synced = FileBytes(ws.startup.EventsFilePath);
+  ws.image.Event(slot).EventName = "First change";
+  SaveSlots(ws, {slot});
+  ws.image.Contracts(slot).Cell(3, 2).Score = 420;
+  ws.image.Event(slot).EventName = "Second change";
+  SaveSlots(ws, {slot});
+  size_t journaled = 0;
+  for (const CommittedRecord& r : ReadCommittedJournal(JournalPath(ws))) journaled += r.bytes.size();
+  EXPECT_LT(journaled, 100u);
+  {
+    std::ofstream lost(ws.startup.EventsFilePath, std::ios::binary | std::ios::trunc);
+    lost << synced;
+  }
+  DataSetReader reader = DataSetReader::OfWorkspace(ws);
+  EXPECT_EQ(reader.Event(slot).EventName.Get(), "Second change");
+  ContractsRecord contracts;
+  DecodeRecord(contracts, reader.Record(DataFile::kContracts, slot).data());
+  EXPECT_EQ(contracts.Cell(3, 2).Score, 420);
+}
+
+// The block checksum is XXH64 (reference values from xxhsum -H1).
+TEST(DataFiles, JournalChecksumIsXxh64) {
+  auto pattern = [](size_t n) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>(i * 7 % 251);
+    return v;
+  };
+  const std::string abc = "abc";
+  EXPECT_EQ(Xxh64(nullptr, 0), 0xef46db3751d8e999ULL);
+  EXPECT_EQ(Xxh64(reinterpret_cast<const uint8_t*>(abc.data()), 3), 0x44bc2cf5ad770999ULL);
+  EXPECT_EQ(Xxh64(pattern(37).data(), 37), 0x478890c607390313ULL);
+  EXPECT_EQ(Xxh64(pattern(1000).data(), 1000), 0x023fd2ed1ff957d5ULL);
+}
+
 // A save is durable once its journal block is synced: record writes that never reached the disk
 // (here: undone by hand) come back from the journal at the next start.
 TEST(DataFiles, RecordWritesLostInACrashAreReplayedFromTheJournal) {
@@ -262,7 +347,7 @@ TEST(DataFiles, SaveThatEmptiesAFullJournalCanStopAnywhere) {
       std::filesystem::copy_file(DataFilePath(original.ws(), f), DataFilePath(ws, f),
                                  std::filesystem::copy_options::overwrite_existing);
     }
-    SetJournalLimit(ws, 3 * kEventRecordLength);
+    SetJournalLimit(ws, 64);  // full once the first save's block is in
     ASSERT_TRUE(LoadEvent(ws, a));
     ASSERT_TRUE(LoadEvent(ws, b));
     for (int s : {a, b}) ws.image.Event(s).EventName = "First";
