@@ -122,18 +122,27 @@ void WriteMembers(const std::string& path,
 
 void ForEachMember(const std::string& path,
                    const std::function<bool(int n, const MemberRecord& rec)>& visit) {
+  MemberRecord rec;
+  ForEachMemberRun(path, [&](int n, const uint8_t* bytes, int records) {
+    for (int i = 0; i < records; ++i) {
+      DecodeRecord(rec, bytes + static_cast<size_t>(i) * kMemberRecordLength);
+      if (!visit(n + i, rec)) return false;
+    }
+    return true;
+  });
+}
+
+void ForEachMemberRun(const std::string& path,
+                      const std::function<bool(int n, const uint8_t* bytes, int records)>& visit) {
   File f = OpenForRead(path);
   if (!f) return;
-  constexpr size_t kChunk = 2048;  // records per read
+  constexpr size_t kChunk = 512;  // records per read, so a run stays in the cache
   std::vector<uint8_t> buf(kChunk * kMemberRecordLength);
-  int n = 0;
-  MemberRecord rec;
+  int n = 1;
   for (;;) {
     size_t got = std::fread(buf.data(), kMemberRecordLength, kChunk, f.get());
-    for (size_t i = 0; i < got; ++i) {
-      DecodeRecord(rec, buf.data() + i * kMemberRecordLength);
-      if (!visit(++n, rec)) return;
-    }
+    if (got > 0 && !visit(n, buf.data(), static_cast<int>(got))) return;
+    n += static_cast<int>(got);
     if (got < kChunk) {
       if (std::ferror(f.get())) Fail("cannot read", path);
       return;
