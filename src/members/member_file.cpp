@@ -124,17 +124,20 @@ void ForEachMember(const std::string& path,
                    const std::function<bool(int n, const MemberRecord& rec)>& visit) {
   File f = OpenForRead(path);
   if (!f) return;
-  constexpr size_t kChunk = 2048;  // records per read
-  std::vector<uint8_t> buf(kChunk * kMemberRecordLength);
+  // Records per read: up to 2048, no more than the file holds (a small file costs little).
+  const size_t records = static_cast<size_t>(FileLength(f.get())) / kMemberRecordLength;
+  std::rewind(f.get());
+  const size_t chunk = std::clamp<size_t>(records, 1, 2048);
+  std::vector<uint8_t> buf(chunk * kMemberRecordLength);
   int n = 0;
   MemberRecord rec;
   for (;;) {
-    size_t got = std::fread(buf.data(), kMemberRecordLength, kChunk, f.get());
+    size_t got = std::fread(buf.data(), kMemberRecordLength, chunk, f.get());
     for (size_t i = 0; i < got; ++i) {
       DecodeRecord(rec, buf.data() + i * kMemberRecordLength);
       if (!visit(++n, rec)) return;
     }
-    if (got < kChunk) {
+    if (got < chunk) {
       if (std::ferror(f.get())) Fail("cannot read", path);
       return;
     }

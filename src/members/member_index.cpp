@@ -171,10 +171,11 @@ std::string_view Trimmed(const FixedText<N>& t) {
 }  // namespace
 
 char* TextBlocks::Take(size_t size) {
-  constexpr size_t kBlock = 1 << 20;
+  // Blocks double from 4 KB to 1 MB, so that a small file takes little memory.
+  constexpr size_t kFirstBlock = 1 << 12, kBlock = 1 << 20;
   if (blocks_.empty() || used_ + size > size_) {
-    size_ = std::max(kBlock, size);
-    blocks_.push_back(std::make_unique<char[]>(size_));
+    size_ = std::max(blocks_.empty() ? kFirstBlock : std::min(2 * size_, kBlock), size);
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size_));
     used_ = 0;
   }
   char* p = blocks_.back().get() + used_;
