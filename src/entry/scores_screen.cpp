@@ -21,6 +21,7 @@
 #include "scoring/score_codes.h"
 #include "scoring/score_tables.h"
 #include "scoring/table_score.h"
+#include "store/data_files.h"
 #include "store/lifecycle.h"
 #include "store/undo.h"
 
@@ -405,8 +406,9 @@ int ScoresScreen::FirstUnscoredRow() const {
   return 1;
 }
 
-bool ScoresScreen::Save() {
-  bool saved = BackupEvent(ws_, ws_.CurrentEvent);
+bool ScoresScreen::Save(bool touched_only) {
+  bool saved = touched_only ? BackupTouched(ws_, ws_.CurrentEvent)
+                            : BackupEvent(ws_, ws_.CurrentEvent);
   // Saving puts the whole session list back; keep showing the chosen session.
   if (session_enabled && session_index >= 0) SetSession(ws_, session_index + 1);
   return saved;
@@ -599,8 +601,12 @@ bool ScoresScreen::WriteCell(const CardRow& r, const Entry& e) {
   cell.LeadCode = EncodeLead(e.lead);
   ws_.image.Boards(s).Cell(r.stored, t).ResultCode = EncodeResult(e.result);
   if (!IsWeightedScore(e.score)) adjust.ReleaseWeightedScore(r.stored);
+  // Only this section's records change, so only they are encoded and saved.
+  MarkTouched(ws_, DataFile::kContracts, s);
+  MarkTouched(ws_, DataFile::kBoards, s);
+  if (ws_.image.Event(s).SplitSlots != old_splits) MarkTouched(ws_, DataFile::kEvents, s);
   Redraw(r.stored);
-  if (Save()) return true;
+  if (Save(true)) return true;
   // The card shows what is stored; the typed entry waits in the editor for another try.
   cell = old_cell;
   ws_.image.Boards(s).Cell(r.stored, t).ResultCode = old_result;
@@ -613,6 +619,7 @@ bool ScoresScreen::WriteCell(const CardRow& r, const Entry& e) {
 bool ScoresScreen::StoreWeighted(const CardRow& r) {
   SplitScoreResult res = adjust.StoreWeightedScore(r.stored);
   if (!res.stored) return Refuse(res.error);
+  MarkTouched(ws_, DataFile::kEvents, slot());
   if (!WriteCell(r, Entry{std::stoi(res.code), "", "", "", ""})) return false;
   previous_ = {res.code, false, true, "", "", "", ""};
   return true;

@@ -157,7 +157,8 @@ class ScoresScreen {
   void ChooseTable(int index);
   void Redraw(int changed_board);
   void DrawCard(int table, int round);
-  bool Save();
+  // touched_only: only the records the edit noted as touched (a score entry).
+  bool Save(bool touched_only = false);
   bool ProcessEntry(const CardRow& r);
   bool StoreChecked(const CardRow& r, const Entry& e);
   // False when the save failed: the card is as before and the entry stays in the editor.

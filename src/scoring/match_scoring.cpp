@@ -8,6 +8,7 @@
 #include "scoring/cross_imps.h"
 #include "scoring/rounding.h"
 #include "scoring/vp_scales.h"
+#include "store/data_files.h"
 
 namespace swiss {
 namespace {
@@ -50,6 +51,14 @@ void FillScores(Workspace& ws, int low, int high) {
 
 ImpPair ToPair(const BoardResult& r) { return ImpPair{r.ns, r.ew}; }
 
+// Sets a field of a section's event record; a change notes the record for the next save of an
+// entry. Rescoring one board rewrites these fields in every section, mostly with the same values.
+void StoreInEvent(Workspace& ws, int slot, int16_t& field, int16_t value) {
+  if (field == value) return;
+  field = value;
+  MarkTouched(ws, DataFile::kEvents, slot);
+}
+
 // The board results of one section on one board.
 void ScoreSection(Workspace& ws, MatchTables& m, int section, int board, int method,
                   const BoardResultLists& lists) {
@@ -60,8 +69,7 @@ void ScoreSection(Workspace& ws, MatchTables& m, int section, int board, int met
   const ContractsRecord& contracts = ws.image.Contracts(slot);
   BoardImpsTable& imps = m.BoardImps(slot);
   int partner = PartnerSection(section);
-  int16_t& scored = sec.BoardTablesScored(board);
-  scored = 0;
+  int16_t scored = 0;
   for (int j = 1, tables = TablesOf(sec); j <= tables; ++j) {
     ImpPair& result = imps(board, j);
     result = ImpPair{kNoImps, kNoImps};
@@ -87,6 +95,7 @@ void ScoreSection(Workspace& ws, MatchTables& m, int section, int board, int met
         break;
     }
   }
+  StoreInEvent(ws, slot, sec.BoardTablesScored(board), scored);
 }
 
 bool InTriple(const EventRecord& sec, int table, int round) {
@@ -249,9 +258,10 @@ MatchValues SetMatchVPs(Workspace& ws, int section, int table, int round) {
       if (!(std::fabs(scaled) < 32767.5f)) throw AppError(6, "Overflow");
       return static_cast<int16_t>(std::nearbyint(scaled));
     };
-    sec.MatchScoreX100(table, round) = x100(shown.home);
+    StoreInEvent(ws, slot, sec.MatchScoreX100(table, round), x100(shown.home));
     int partner = SectionSlot(control, PartnerSection(section));
-    ws.image.Event(partner).MatchScoreX100(table, round) = x100(shown.away);
+    StoreInEvent(ws, partner, ws.image.Event(partner).MatchScoreX100(table, round),
+                 x100(shown.away));
   } catch (...) {
     ReportCurrentError(ws.ui, "SetMatchVPs", kModule);
   }

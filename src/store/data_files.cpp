@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -48,6 +49,7 @@ struct JournalState {
 
 struct DataFileState {
   std::array<KnownFile, kDataFileCount> known;
+  std::array<std::bitset<kMaxSlots + 1>, kDataFileCount> touched;
   JournalState journal;
   size_t journal_limit = kJournalLimit;
   std::function<void(const SaveStep&)> hook;
@@ -259,17 +261,26 @@ std::optional<uint64_t> DecodeHeader(const uint8_t* p, size_t n) {
 }
 
 Bytes EncodeBlock(uint64_t generation, const std::vector<PendingWrite>& writes) {
-  Bytes out(kBlockMagic, kBlockMagic + 4);
-  PutLe(out, generation, 8);
-  PutLe(out, writes.size(), 4);
+  size_t size = kBlockHead + 12;
+  for (const auto& w : writes) size += 7 + w.bytes.size();
+  Bytes out(size);
+  uint8_t* p = out.data();
+  auto put = [&p](uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) *p++ = static_cast<uint8_t>(v >> (8 * i));
+  };
+  std::memcpy(p, kBlockMagic, 4);
+  p += 4;
+  put(generation, 8);
+  put(writes.size(), 4);
   for (const auto& w : writes) {
-    PutLe(out, static_cast<uint64_t>(w.file), 1);
-    PutLe(out, static_cast<uint64_t>(w.slot), 2);
-    PutLe(out, w.bytes.size(), 4);
-    out.insert(out.end(), w.bytes.begin(), w.bytes.end());
+    put(static_cast<uint64_t>(w.file), 1);
+    put(static_cast<uint64_t>(w.slot), 2);
+    put(w.bytes.size(), 4);
+    std::memcpy(p, w.bytes.data(), w.bytes.size());
+    p += w.bytes.size();
   }
-  PutLe(out, Fnv1a(out.data(), out.size()), 8);
-  out.insert(out.end(), kBlockTail, kBlockTail + 4);
+  put(Fnv1a(out.data(), static_cast<size_t>(p - out.data())), 8);
+  std::memcpy(p, kBlockTail, 4);
   return out;
 }
 
@@ -615,29 +626,69 @@ void TellSaved(Workspace& ws, bool stored) {
   if (stored && saved) saved();
 }
 
-void SaveSlots(Workspace& ws, const std::vector<int>& slots, const std::vector<DataFile>& files) {
+namespace {
+
+struct RecordRef {
+  DataFile file;
+  int slot;
+};
+
+// Each slot once, in the order given, leaving out numbers that are not slots.
+std::vector<int> UniqueSlots(const std::vector<int>& slots) {
+  std::vector<int> unique;
+  for (int s : slots) {
+    if (s >= 1 && s <= kMaxSlots && std::find(unique.begin(), unique.end(), s) == unique.end()) {
+      unique.push_back(s);
+    }
+  }
+  return unique;
+}
+
+// One atomic save of the image's records, skipping those whose bytes equal the file's.
+void SaveRecords(Workspace& ws, const std::vector<RecordRef>& records) {
   bool stored = false;
   AsSaveError([&] {
     PrepareJournal(ws);
-    std::vector<int> unique;
-    for (int s : slots) {
-      if (s >= 1 && s <= kMaxSlots && std::find(unique.begin(), unique.end(), s) == unique.end()) {
-        unique.push_back(s);
-      }
-    }
     std::vector<PendingWrite> writes;
-    for (DataFile file : files) {
-      for (int slot : unique) {
-        if (!InImage(ws, file, slot)) ReadIntoImage(ws, file, {slot});
-        Bytes bytes = EncodeImageRecord(ws, file, slot);
-        if (*Known(ws, file, slot) == bytes) continue;
-        writes.push_back({file, slot, std::move(bytes)});
-      }
+    for (const RecordRef& r : records) {
+      if (!InImage(ws, r.file, r.slot)) ReadIntoImage(ws, r.file, {r.slot});
+      Bytes bytes = EncodeImageRecord(ws, r.file, r.slot);
+      if (*Known(ws, r.file, r.slot) == bytes) continue;
+      writes.push_back({r.file, r.slot, std::move(bytes)});
     }
     stored = !writes.empty();
     WriteRecords(ws, std::move(writes));
   });
+  auto& touched = State(ws).touched;
+  for (const RecordRef& r : records) touched[static_cast<size_t>(r.file)][r.slot] = false;
   TellSaved(ws, stored);
+}
+
+}  // namespace
+
+void SaveSlots(Workspace& ws, const std::vector<int>& slots, const std::vector<DataFile>& files) {
+  const std::vector<int> unique = UniqueSlots(slots);
+  std::vector<RecordRef> records;
+  for (DataFile file : files) {
+    for (int slot : unique) records.push_back({file, slot});
+  }
+  SaveRecords(ws, records);
+}
+
+void MarkTouched(Workspace& ws, DataFile file, int slot) {
+  if (slot >= 1 && slot <= kMaxSlots) State(ws).touched[static_cast<size_t>(file)][slot] = true;
+}
+
+void SaveTouched(Workspace& ws, const std::vector<int>& slots) {
+  const std::vector<int> unique = UniqueSlots(slots);
+  const auto& touched = State(ws).touched;
+  std::vector<RecordRef> records;
+  for (DataFile file : kAllDataFiles) {
+    for (int slot : unique) {
+      if (touched[static_cast<size_t>(file)][slot]) records.push_back({file, slot});
+    }
+  }
+  SaveRecords(ws, records);
 }
 
 void SaveEventRecord(Workspace& ws, int slot, const EventRecord& rec) {

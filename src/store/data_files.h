@@ -44,6 +44,12 @@ void ScanEvents(Workspace& ws, int max_records,
 void SaveSlots(Workspace& ws, const std::vector<int>& slots,
                const std::vector<DataFile>& files = {std::begin(kAllDataFiles),
                                                      std::end(kAllDataFiles)});
+// Notes that the image's record of `slot` in `file` has changed since it was saved, so that
+// SaveTouched writes it. A save of the record by either function clears the note.
+void MarkTouched(Workspace& ws, DataFile file, int slot);
+// SaveSlots of only the records of `slots` noted by MarkTouched: what one edit changed, without
+// encoding the rest of a large event. The notes stay when the save fails.
+void SaveTouched(Workspace& ws, const std::vector<int>& slots);
 // Writes one events record given as a value (not from the image) in an atomic save.
 void SaveEventRecord(Workspace& ws, int slot, const EventRecord& rec);
 

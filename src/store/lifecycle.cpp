@@ -138,18 +138,34 @@ bool LoadNewEvent(Workspace& ws, int slot) {
   return true;
 }
 
-bool BackupEvent(Workspace& ws, int slot) {
+namespace {
+
+// The slot's event and its components saved: every record, or only those noted as touched.
+bool SaveEvent(Workspace& ws, int slot, bool touched_only) {
   return Guarded(ws, "BackupEvent", false, [&] {
     if (!ws.image.HasEvent(slot)) ReadIntoImage(ws, DataFile::kEvents, {slot});
     auto& ev = ws.image.Event(slot);
     if (ev.EventKind == kKindMultiSession) RestoreFullList(ws, slot);
-    ev.SlotNumber = static_cast<int16_t>(slot);
+    if (ev.SlotNumber != slot) {
+      ev.SlotNumber = static_cast<int16_t>(slot);
+      MarkTouched(ws, DataFile::kEvents, slot);
+    }
     std::vector<int> slots{slot};
     for (int c : ComponentsOf(ev)) slots.push_back(c);
-    SaveSlots(ws, slots);
+    if (touched_only) {
+      SaveTouched(ws, slots);
+    } else {
+      SaveSlots(ws, slots);
+    }
     return true;
   });
 }
+
+}  // namespace
+
+bool BackupEvent(Workspace& ws, int slot) { return SaveEvent(ws, slot, false); }
+
+bool BackupTouched(Workspace& ws, int slot) { return SaveEvent(ws, slot, true); }
 
 bool DeleteEvent(Workspace& ws, int slot) {
   return Guarded(ws, "DeleteEvent", false, [&] {

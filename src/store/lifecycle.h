@@ -18,6 +18,8 @@ bool LoadEvent(Workspace& ws, int slot);
 bool LoadNewEvent(Workspace& ws, int slot);
 // Writes the slot (and a control event's components) to all four files, atomically.
 bool BackupEvent(Workspace& ws, int slot);
+// BackupEvent of only the records noted by MarkTouched (one edit's records, as after a score).
+bool BackupTouched(Workspace& ws, int slot);
 // Marks the slot free in the events file.
 bool DeleteEvent(Workspace& ws, int slot);
 // Reads the events record, checks a control event's components, then LoadNewEvent. False when

@@ -12,20 +12,14 @@ class RangeCheck {
  public:
   RangeCheck(const std::string& file, int slot) : file_(file), slot_(slot) {}
 
-  // i, j, k: the element's position in an array field (1-based; 0 = not used).
+  // i, j, k: the element's position in an array field (1-based; 0 = not used). Only the first
+  // failure is kept; the test itself stays small enough to inline into the record-wide loops.
   void operator()(const char* field, int value, int lo, int hi, int i = 0, int j = 0, int k = 0) {
-    if (!error_.empty() || (value >= lo && value <= hi)) return;
-    std::string index;
-    for (int n : {i, j, k}) {
-      if (n > 0) index += (index.empty() ? "(" : ",") + std::to_string(n);
-    }
-    if (!index.empty()) index += ")";
-    error_ = fmt::format("{} slot {}: {}{} {} is out of range {}..{}", file_, slot_, field, index,
-                         value, lo, hi);
+    if (value < lo || value > hi) [[unlikely]] Fail(field, value, lo, hi, i, j, k);
   }
   template <class A, class Get>
   void Each(const char* field, const A& array, int lo, int hi, Get get) {
-    for (int i = 1; i <= A::kCount && error_.empty(); ++i) {
+    for (int i = 1; i <= A::kCount; ++i) {
       (*this)(field, get(array.v[static_cast<size_t>(i - 1)]), lo, hi, i);
     }
   }
@@ -36,6 +30,18 @@ class RangeCheck {
   const std::string& error() const { return error_; }
 
  private:
+  [[gnu::noinline, gnu::cold]] void Fail(const char* field, int value, int lo, int hi, int i, int j,
+                                         int k) {
+    if (!error_.empty()) return;
+    std::string index;
+    for (int n : {i, j, k}) {
+      if (n > 0) index += (index.empty() ? "(" : ",") + std::to_string(n);
+    }
+    if (!index.empty()) index += ")";
+    error_ = fmt::format("{} slot {}: {}{} {} is out of range {}..{}", file_, slot_, field, index,
+                         value, lo, hi);
+  }
+
   const std::string& file_;
   int slot_;
   std::string error_;
@@ -91,7 +97,7 @@ std::string CheckEventRecord(const EventRecord& ev, const std::string& file, int
   check.Each("SplitSlots.Table", ev.SplitSlots, 0, kMaxTables,
              [](const SplitSlot& s) { return static_cast<int>(s.Table); });
   for (int t = 1; t <= kMaxTables && check.error().empty(); ++t) {
-    for (int r = 1; r <= kMaxRounds && check.error().empty(); ++r) {
+    for (int r = 1; r <= kMaxRounds; ++r) {
       check("Assigns", ev.Assigns(t, r, 1), 0, kMaxTeams, t, r, 1);
       check("Assigns", ev.Assigns(t, r, 2), 0, kMaxTeams, t, r, 2);
       // First boards are numbered as played, which an American movement takes past 64.
@@ -111,7 +117,7 @@ std::string CheckEventRecord(const EventRecord& ev, const std::string& file, int
 std::string CheckBoardsRecord(const BoardsRecord& rec, const std::string& file, int slot) {
   RangeCheck check(file, slot);
   for (int b = 1; b <= kMaxBoards && check.error().empty(); ++b) {
-    for (int t = 1; t <= kMaxTables && check.error().empty(); ++t) {
+    for (int t = 1; t <= kMaxTables; ++t) {
       const BoardCell& c = rec.Cell(b, t);
       check("NSTeam", c.NSTeam, 0, kMaxTeams, b, t);
       check("EWTeam", c.EWTeam, 0, kMaxTeams, b, t);

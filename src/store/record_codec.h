@@ -1,6 +1,7 @@
 // Encoding and decoding of the stored records: little-endian, no padding, fields in file order.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -23,6 +24,13 @@ template <class T, int I, int J, int K> struct IsArray<Arr3<T, I, J, K>> : std::
 
 template <class T> struct IsText : std::false_type {};
 template <size_t N> struct IsText<FixedText<N>> : std::true_type {};
+
+// Element types whose array is copied as one block on a little-endian machine.
+template <class E>
+inline constexpr bool kPlainLittleEndian =
+    std::endian::native == std::endian::little &&
+    (std::is_same_v<E, int16_t> || std::is_same_v<E, int32_t> || std::is_same_v<E, uint8_t> ||
+     std::is_same_v<E, float>);
 
 // Walks a field with a byte cursor; kWrite chooses direction.
 template <bool kWrite>
@@ -70,7 +78,15 @@ struct Cursor {
       else std::memcpy(x.bytes.data(), p + pos, T::kSize);
       pos += T::kSize;
     } else if constexpr (IsArray<T>::value) {
-      for (auto& e : x.v) (*this)("", e);
+      using E = typename decltype(x.v)::value_type;
+      if constexpr (kPlainLittleEndian<E>) {
+        // Numbers are stored little-endian without padding, as this machine holds them.
+        if constexpr (kWrite) std::memcpy(p + pos, x.v.data(), sizeof(x.v));
+        else std::memcpy(x.v.data(), p + pos, sizeof(x.v));
+        pos += sizeof(x.v);
+      } else {
+        for (auto& e : x.v) (*this)("", e);
+      }
     } else {
       static_assert(HasFields<T>, "field type without a layout");
       VisitFields(x, *this);

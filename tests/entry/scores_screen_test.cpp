@@ -9,6 +9,8 @@
 #include "scoring/match_tables.h"
 #include "scoring/score_tables.h"
 #include "store/data_files.h"
+#include "store/image_records.h"
+#include "store/record_codec.h"
 #include "support/test_workspace.h"
 
 namespace swiss {
@@ -277,6 +279,41 @@ TEST_F(ScoresScreenTest, EveryAcceptedEntryIsOnDiskAtOnce) {
   EXPECT_EQ(ws2.image.Contracts(kPrimarySlot).Cell(1, 1).Score, 420);
   EXPECT_EQ(ws2.image.Contracts(kPrimarySlot).Cell(1, 1).ContractCode, EncodeContract("4S"));
   EXPECT_EQ(ws2.image.Contracts(kPrimarySlot).Cell(2, 1).Score, 15050);
+}
+
+// An entry saves only the records it noted as touched; whatever it changed must still all be on
+// disk, for plain, weighted and deleted scores in both components.
+TEST_F(ScoresScreenTest, AnEntrySavesEverythingItChanged) {
+  Open();
+  screen_.adjust.box[0] = {"60", "420", "Both"};
+  screen_.adjust.box[1] = {"40", "-50", "Both"};
+  const struct {
+    int section;
+    int board;
+    const char* keys;
+  } entries[] = {{0, 1, "4S=N"}, {0, 3, "W"}, {0, 2, "50/50"}, {0, 3, "110"},
+                 {1, 1, "-420"}, {1, 1, "W"}, {1, 1, "D"},     {0, 4, "-100"}};
+  for (const auto& e : entries) {
+    SCOPED_TRACE(e.keys);
+    screen_.cboSection_Click(e.section);
+    EXPECT_TRUE(Enter(e.board, e.keys));
+    swiss::testing::TestWorkspace other(false);
+    Workspace& ws2 = other.ws();
+    StartupOptions options;
+    options.data_folder = tw_.data_folder();
+    ASSERT_TRUE(CommonInitialise(ws2, options));
+    ASSERT_TRUE(LoadNewEvent(ws2, testing::kControlSlot));
+    for (int slot : {testing::kControlSlot, kPrimarySlot, kMirrorSlot}) {
+      for (DataFile file : kAllDataFiles) {
+        auto a = ImageRecordBytes(ws_, file, slot), b = ImageRecordBytes(ws2, file, slot);
+        size_t at = 0;
+        while (at < a.size() && a[at] == b[at]) ++at;
+        std::string field;
+        for (const auto& f : RecordLayout<EventRecord>()) if (f.offset <= at) field = f.name;
+        EXPECT_EQ(at, a.size()) << "slot " << slot << " file " << static_cast<int>(file) << " " << field << " " << int(a[at]) << " " << int(b[at]);
+      }
+    }
+  }
 }
 
 TEST_F(ScoresScreenTest, LongTripleShowsTheNextSetAtTheSecondTable) {
