@@ -1,5 +1,7 @@
 // Player database lookups at the largest size the member file allows (350,000 players):
 //  - BM_BuildMemberIndex: reading the whole file and building the four lookup maps (SetDictPDList).
+//    The first build in a process also pays for its fresh memory; run with
+//    --benchmark_min_time=0.001 to time that one build alone.
 //  - BM_DecodeName: one typed entry decoded on the names screen, cycling through a player number,
 //    a membership number, a tag, a typed name and an unknown number, with the index built.
 #include <benchmark/benchmark.h>

@@ -122,21 +122,30 @@ void WriteMembers(const std::string& path,
 
 void ForEachMember(const std::string& path,
                    const std::function<bool(int n, const MemberRecord& rec)>& visit) {
+  MemberRecord rec;
+  ForEachMemberRun(path, [&](int n, const uint8_t* bytes, int records) {
+    for (int i = 0; i < records; ++i) {
+      DecodeRecord(rec, bytes + static_cast<size_t>(i) * kMemberRecordLength);
+      if (!visit(n + i, rec)) return false;
+    }
+    return true;
+  });
+}
+
+void ForEachMemberRun(const std::string& path,
+                      const std::function<bool(int n, const uint8_t* bytes, int records)>& visit) {
   File f = OpenForRead(path);
   if (!f) return;
-  // Records per read: up to 2048, no more than the file holds (a small file costs little).
+  // Records per read: up to 512, so a run stays in the cache, and no more than the file holds.
   const size_t records = static_cast<size_t>(FileLength(f.get())) / kMemberRecordLength;
   std::rewind(f.get());
-  const size_t chunk = std::clamp<size_t>(records, 1, 2048);
+  const size_t chunk = std::clamp<size_t>(records, 1, 512);
   std::vector<uint8_t> buf(chunk * kMemberRecordLength);
-  int n = 0;
-  MemberRecord rec;
+  int n = 1;
   for (;;) {
     size_t got = std::fread(buf.data(), kMemberRecordLength, chunk, f.get());
-    for (size_t i = 0; i < got; ++i) {
-      DecodeRecord(rec, buf.data() + i * kMemberRecordLength);
-      if (!visit(++n, rec)) return;
-    }
+    if (got > 0 && !visit(n, buf.data(), static_cast<int>(got))) return;
+    n += static_cast<int>(got);
     if (got < chunk) {
       if (std::ferror(f.get())) Fail("cannot read", path);
       return;

@@ -34,6 +34,10 @@ void WriteMembers(const std::string& path,
 // Calls visit(n, record) for records 1..count in order; visit returns false to stop early.
 void ForEachMember(const std::string& path,
                    const std::function<bool(int n, const MemberRecord& rec)>& visit);
+// The same over the stored bytes: visit(n, bytes, records) for runs of whole records in order,
+// `bytes` holding records n, n+1, ... (kMemberRecordLength bytes each).
+void ForEachMemberRun(const std::string& path,
+                      const std::function<bool(int n, const uint8_t* bytes, int records)>& visit);
 
 // Writes a new file `to` whose record k is record order[k-1] of `from` with PID k (replacing `to`).
 void WriteRenumbered(const std::string& from, const std::string& to, const std::vector<int>& order);

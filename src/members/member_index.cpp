@@ -9,12 +9,13 @@
 #include "app/text.h"
 #include "app/workspace.h"
 #include "members/member_file.h"
+#include "store/record_codec.h"
 
 namespace swiss {
 namespace {
 
 // Windows-1252 byte to its upper-case form.
-unsigned char UpperCp1252(unsigned char b) {
+constexpr unsigned char UpperCp1252(unsigned char b) {
   if (b >= 'a' && b <= 'z') return static_cast<unsigned char>(b - 32);
   if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<unsigned char>(b - 32);
   switch (b) {
@@ -31,6 +32,16 @@ unsigned char UpperCp1252(unsigned char b) {
   }
 }
 
+constexpr std::array<char, 256> kUpper = [] {
+  std::array<char, 256> upper{};
+  for (int b = 0; b < 256; ++b) {
+    upper[static_cast<size_t>(b)] = static_cast<char>(UpperCp1252(static_cast<unsigned char>(b)));
+  }
+  return upper;
+}();
+
+char Upper(char c) { return kUpper[static_cast<unsigned char>(c)]; }
+
 bool IsAscii(std::string_view s) {
   for (char c : s) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -38,14 +49,219 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
+void FoldInPlace(std::string& key) {
+  if (!IsAscii(key)) key = Utf8ToCp1252(key);
+  for (char& c : key) c = Upper(c);
+}
+
+uint64_t LoadWord(const char* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// Eight ASCII bytes to upper case at once: a lower-case letter loses its 0x20 bit.
+uint64_t UpperAscii(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  // No byte carries into the next: every byte is below 0x80.
+  const uint64_t from_a = word + kOnes * (0x80 - 'a');
+  const uint64_t past_z = word + kOnes * (0x80 - 'z' - 1);
+  return word ^ ((from_a & ~past_z & kOnes * 0x80) >> 2);
+}
+
+// Folds Windows-1252 bytes into `out`, a word at a time when they are all ASCII; returns the
+// length.
+size_t FoldTo(std::string_view cp1252, bool ascii, char* out) {
+  const size_t n = cp1252.size();
+  if (!ascii || n < 8) {
+    for (size_t i = 0; i < n; ++i) out[i] = Upper(cp1252[i]);
+    return n;
+  }
+  for (size_t i = 0; i + 8 <= n; i += 8) {
+    const uint64_t word = UpperAscii(LoadWord(cp1252.data() + i));
+    std::memcpy(out + i, &word, sizeof word);
+  }
+  if (n % 8 != 0) {  // the last word again, overlapping
+    const uint64_t word = UpperAscii(LoadWord(cp1252.data() + n - 8));
+    std::memcpy(out + n - 8, &word, sizeof word);
+  }
+  return n;
+}
+
+// Clean of a text without NULs, as a view into it.
+std::string_view CleanView(std::string_view s) {
+  size_t zeros = s.find_first_not_of('0');
+  s.remove_prefix(zeros == std::string_view::npos ? s.size() : zeros);
+  // Only blanks are trimmed here; other white space is kept as typed.
+  size_t b = s.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+constexpr std::array<bool, 256> kBlank = [] {
+  std::array<bool, 256> blank{};
+  for (unsigned char c : {' ', '\t', '\r', '\n', '\0'}) blank[c] = true;
+  return blank;
+}();
+
+bool IsBlankByte(char c) { return kBlank[static_cast<unsigned char>(c)]; }
+
+// A stored text trimmed as FixedText::Get trims it.
+std::string_view Trimmed(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (e > b && IsBlankByte(s[e - 1])) --e;
+  while (b < e && IsBlankByte(s[b])) ++b;
+  return s.substr(b, e - b);
+}
+
+constexpr size_t kFirstBytes = decltype(MemberRecord::FirstName)::kSize;
+constexpr size_t kSurnameBytes = decltype(MemberRecord::Surname)::kSize;
+constexpr size_t kNumberBytes = decltype(MemberRecord::NBONo)::kSize;
+constexpr size_t kTagBytes = decltype(MemberRecord::Tag)::kSize;
+constexpr size_t kNameKeyBytes = kFirstBytes + 1 + kSurnameBytes;
+
+// Where the fields the index reads lie in a stored record.
+struct StoredLayout {
+  size_t deleted = 0, number = 0, first = 0, club = 0, pid = 0, surname = 0, tag = 0;
+};
+
+const StoredLayout& Layout() {
+  static const StoredLayout layout = [] {
+    StoredLayout l;
+    const std::pair<const char*, size_t StoredLayout::*> wanted[] = {
+        {"Deleted", &StoredLayout::deleted}, {"NBONo", &StoredLayout::number},
+        {"FirstName", &StoredLayout::first}, {"ClubMember", &StoredLayout::club},
+        {"PID", &StoredLayout::pid},         {"Surname", &StoredLayout::surname},
+        {"Tag", &StoredLayout::tag}};
+    for (const FieldLayout& f : RecordLayout<MemberRecord>()) {
+      for (const auto& [name, offset] : wanted) {
+        if (f.name == name) l.*offset = f.offset;
+      }
+    }
+    return l;
+  }();
+  return layout;
+}
+
+std::string_view StoredText(const uint8_t* stored, size_t offset, size_t size) {
+  return std::string_view(reinterpret_cast<const char*>(stored) + offset, size);
+}
+
+// The bytes of a stored field ORed together, a word at a time (the last word overlapping).
+template <size_t N>
+uint64_t OrOfField(const uint8_t* field) {
+  const char* p = reinterpret_cast<const char*>(field);
+  if constexpr (N < 8) {
+    uint64_t any = 0;
+    for (size_t i = 0; i < N; ++i) any |= static_cast<unsigned char>(p[i]);
+    return any;
+  } else {
+    uint64_t any = LoadWord(p + N - 8);
+    for (size_t i = 0; i + 8 <= N; i += 8) any |= LoadWord(p + i);
+    return any;
+  }
+}
+
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+
+bool HasNul(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  return ((word - kOnes) & ~word & kHighBits) != 0;
+}
+
 }  // namespace
+
+// The fields of a stored record the index keeps, read in place (texts trimmed, Windows-1252).
+struct StoredTexts {
+  explicit StoredTexts(const uint8_t* stored) {
+    const StoredLayout& at = Layout();
+    in_use = stored[at.deleted] == 'N';
+    club_member = stored[at.club] != 'N';
+    const uint8_t* p = stored + at.pid;
+    pid =
+        static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                             static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+    const std::string_view raw_number = StoredText(stored, at.number, kNumberBytes);
+    first = Trimmed(StoredText(stored, at.first, kFirstBytes));
+    surname = Trimmed(StoredText(stored, at.surname, kSurnameBytes));
+    number = Trimmed(raw_number);
+    tag = Trimmed(StoredText(stored, at.tag, kTagBytes));
+    static_assert(kNumberBytes == 8, "the number is read as one word");
+    if (HasNul(LoadWord(raw_number.data()))) {
+      size_t length = 0;
+      for (char c : raw_number) {
+        if (c != '\0') digits_[length++] = c;
+      }
+      clean_number = CleanView(std::string_view(digits_, length));
+    } else {
+      clean_number = CleanView(raw_number);
+    }
+    // Blanks are ASCII, so the whole fields tell.
+    ascii = ((OrOfField<kFirstBytes>(stored + at.first) |
+              OrOfField<kSurnameBytes>(stored + at.surname) |
+              OrOfField<kNumberBytes>(stored + at.number) | OrOfField<kTagBytes>(stored + at.tag)) &
+             kHighBits) == 0;
+  }
+  StoredTexts(const StoredTexts&) = delete;
+  StoredTexts& operator=(const StoredTexts&) = delete;
+
+  bool in_use = false, club_member = false;
+  bool ascii = false;  // every text below is ASCII, so its UTF-8 is the same bytes
+  int32_t pid = 0;
+  std::string_view first, surname, number, clean_number, tag;
+
+ private:
+  char digits_[kNumberBytes];  // NBONo without its NULs
+};
 
 namespace {
 
-void FoldInPlace(std::string& key) {
-  if (!IsAscii(key)) key = Utf8ToCp1252(key);
-  for (char& c : key) c = static_cast<char>(UpperCp1252(static_cast<unsigned char>(c)));
-}
+// Adds keys to a table a few keys after hashing them, so each slot is loaded by the time of its
+// add and a run of adds overlaps its cache misses.
+class KeyFeed {
+ public:
+  explicit KeyFeed(KeyTable& table) : table_(table) {}
+
+  // Where to fold the next key (room for kNameKeyBytes); Add then adds it.
+  char* Next() {
+    Pending& p = ring_[queued_ % kAhead];
+    Put(p);
+    return p.key;
+  }
+  // Record n holds the key of `length` bytes folded at Next().
+  void Add(size_t length, int n) {
+    Pending& p = ring_[queued_ % kAhead];
+    p.n = n;
+    p.length = length;
+    p.hash = KeyTable::Hash(std::string_view(p.key, length));
+    table_.Prefetch(p.hash);
+    ++queued_;
+  }
+  void Finish() {
+    for (Pending& p : ring_) Put(p);
+  }
+
+ private:
+  static constexpr size_t kAhead = 16;
+  struct Pending {
+    int n = 0;  // 0: nothing to add
+    uint64_t hash = 0;
+    size_t length = 0;
+    char key[kNameKeyBytes];
+  };
+  void Put(Pending& p) {
+    if (p.n == 0) return;
+    KeyTable::Holder& h = table_.Slot(std::string_view(p.key, p.length), p.hash);
+    if (h.count == 0 || p.n < h.first) h.first = p.n;
+    ++h.count;
+    p.n = 0;
+  }
+
+  KeyTable& table_;
+  std::array<Pending, kAhead> ring_;
+  size_t queued_ = 0;
+};
 
 }  // namespace
 
@@ -66,29 +282,24 @@ void KeyTable::Clear() {
   used_ = 0;
 }
 
-void KeyTable::Reserve(size_t keys) {
+void KeyTable::Reserve(size_t keys, size_t bytes) {
   size_t capacity = 16;
   while (capacity * 3 < keys * 4) capacity *= 2;
   if (capacity > slots_.size()) Rehash(capacity);
+  keys_.reserve(bytes);
 }
 
-std::string_view KeyTable::KeyAt(uint32_t offset) const {
-  uint32_t length;
-  std::memcpy(&length, keys_.data() + offset, sizeof length);
-  return std::string_view(keys_.data() + offset + sizeof length, length);
-}
-
-size_t KeyTable::Probe(std::string_view key, uint64_t hash) const {
+inline size_t KeyTable::Probe(std::string_view key, uint64_t hash) const {
   const size_t mask = slots_.size() - 1;
-  const auto tag = static_cast<uint32_t>(hash >> 32);
+  const uint32_t check = Check(key, hash);
   for (size_t i = hash & mask;; i = (i + 1) & mask) {
     const Entry& e = slots_[i];
-    if (e.offset == kEmpty || (e.tag == tag && KeyAt(e.offset) == key)) return i;
+    if (e.offset == kEmpty || (e.check == check && KeyAt(e) == key)) return i;
   }
 }
 
 const KeyTable::Holder* KeyTable::Find(std::string_view key) const {
-  if (slots_.empty()) return nullptr;
+  if (slots_.empty() || key.size() > kLongestKey) return nullptr;
   const Entry& e = slots_[Probe(key, Hash(key))];
   return e.offset == kEmpty || e.holder.count == 0 ? nullptr : &e.holder;
 }
@@ -97,7 +308,31 @@ KeyTable::Holder* KeyTable::Find(std::string_view key) {
   return const_cast<Holder*>(std::as_const(*this).Find(key));
 }
 
-uint64_t KeyTable::Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+uint64_t KeyTable::Hash(std::string_view key) {
+  // Eight bytes at a time with a multiply and a shift: keys are short, and a build hashes a
+  // million of them.
+  constexpr uint64_t kMul = 0x9E3779B97F4A7C15ULL;
+  auto mix = [](uint64_t h, uint64_t word) {
+    h = (h ^ word) * kMul;
+    return h ^ (h >> 29);
+  };
+  const size_t n = key.size();
+  const char* p = key.data();
+  uint64_t h = n * kMul;
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 <= n; i += 8) h = mix(h, LoadWord(p + i));
+    if (n % 8 != 0) h = mix(h, LoadWord(p + n - 8));  // the last word, overlapping
+  } else if (n >= 4) {
+    uint32_t head, tail;  // overlapping when n < 8
+    std::memcpy(&head, p, sizeof head);
+    std::memcpy(&tail, p + n - 4, sizeof tail);
+    h = mix(h, uint64_t{head} << 32 | tail);
+  } else if (n > 0) {
+    const auto byte = [&](size_t i) { return uint64_t{static_cast<unsigned char>(p[i])}; };
+    h = mix(h, byte(0) << 16 | byte(n / 2) << 8 | byte(n - 1));
+  }
+  return mix(h, h >> 32);
+}
 
 void KeyTable::Prefetch(uint64_t hash) const {
   if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
@@ -105,26 +340,25 @@ void KeyTable::Prefetch(uint64_t hash) const {
 
 KeyTable::Holder& KeyTable::Slot(std::string_view key, uint64_t hash) {
   if ((used_ + 1) * 4 > slots_.size() * 3) Rehash(std::max<size_t>(16, slots_.size() * 2));
+  if (key.size() > kLongestKey) throw AppError(5, "Invalid procedure call or argument");
   Entry& e = slots_[Probe(key, hash)];
   if (e.offset == kEmpty) {
-    if (keys_.size() + key.size() + sizeof(uint32_t) >= kEmpty) throw AppError(7, "Out of memory");
-    e.tag = static_cast<uint32_t>(hash >> 32);
+    if (keys_.size() + key.size() >= kEmpty) throw AppError(7, "Out of memory");
+    e.check = Check(key, hash);
     e.offset = static_cast<uint32_t>(keys_.size());
-    const auto length = static_cast<uint32_t>(key.size());
-    keys_.append(reinterpret_cast<const char*>(&length), sizeof length);
-    keys_ += key;
+    keys_.append(key.data(), key.size());
     ++used_;
   }
   return e.holder;
 }
 
 void KeyTable::Rehash(size_t capacity) {
-  std::vector<Entry> old(capacity);
+  decltype(slots_) old(capacity);
   old.swap(slots_);
   const size_t mask = capacity - 1;
   for (const Entry& e : old) {
     if (e.offset == kEmpty) continue;
-    size_t i = Hash(KeyAt(e.offset)) & mask;
+    size_t i = Hash(KeyAt(e)) & mask;
     while (slots_[i].offset != kEmpty) i = (i + 1) & mask;
     slots_[i] = e;
   }
@@ -136,82 +370,55 @@ std::string Clean(std::string_view text) {
   for (char c : text) {
     if (c != '\0') s += c;
   }
-  size_t zeros = s.find_first_not_of('0');
-  s.erase(0, zeros == std::string::npos ? s.size() : zeros);
-  // Only blanks are trimmed here; other white space is kept as typed.
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
+  return std::string(CleanView(s));
 }
-
-namespace {
-
-bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; }
-
-// Appends Windows-1252 bytes as UTF-8 (what FixedText::Get gives, without its temporaries).
-void AppendUtf8(std::string& out, std::string_view bytes) {
-  if (IsAscii(bytes)) {
-    out += bytes;
-  } else {
-    out += Cp1252ToUtf8(bytes);
-  }
-}
-
-// A fixed text trimmed as FixedText::Get trims it.
-template <size_t N>
-std::string_view Trimmed(const FixedText<N>& t) {
-  std::string_view s(t.bytes.data(), N);
-  size_t b = 0, e = s.size();
-  while (b < e && IsBlankByte(s[b])) ++b;
-  while (e > b && IsBlankByte(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
-
-}  // namespace
 
 char* TextBlocks::Take(size_t size) {
-  // Blocks double from 4 KB to 1 MB, so that a small file takes little memory.
-  constexpr size_t kFirstBlock = 1 << 12, kBlock = 1 << 20;
-  if (blocks_.empty() || used_ + size > size_) {
-    size_ = std::max(blocks_.empty() ? kFirstBlock : std::min(2 * size_, kBlock), size);
-    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size_));
+  // Blocks double up to a huge page, so a small file costs little and a large one few blocks.
+  constexpr size_t kFirst = 64 << 10, kLargest = 2 << 20;
+  if (blocks_.empty() || used_ + size > blocks_.back().size) {
+    const size_t block =
+        std::max(size, blocks_.empty() ? kFirst : std::min(kLargest, 2 * blocks_.back().size));
+    blocks_.reserve(blocks_.size() + 1);
+    blocks_.push_back({static_cast<char*>(AllocateLarge(block)), block});
     used_ = 0;
   }
-  char* p = blocks_.back().get() + used_;
+  char* p = blocks_.back().text + used_;
   used_ += size;
   return p;
 }
 
 void TextBlocks::Clear() {
+  for (const Block& b : blocks_) FreeLarge(b.text, b.size);
   blocks_.clear();
-  used_ = size_ = 0;
+  used_ = 0;
 }
 
-MemberEntry::MemberEntry(const MemberRecord& rec, TextBlocks& blocks)
-    : in_use_(rec.InUse()), club_member_(rec.ClubMember.Raw() != "N"), pid_(rec.PID) {
-  char raw_number[8];
-  size_t raw_length = 0;
-  for (char c : rec.NBONo.bytes) {
-    if (c != '\0') raw_number[raw_length++] = c;
-  }
-  const std::string_view parts[5] = {Trimmed(rec.FirstName), Trimmed(rec.Surname),
-                                     Trimmed(rec.NBONo), std::string_view(raw_number, raw_length),
-                                     Trimmed(rec.Tag)};
-  thread_local std::string text;
-  text.clear();
-  for (int i = 0; i < 5; ++i) {
-    if (i == 3) {
-      AppendUtf8(text, Clean(parts[i]));  // only ASCII bytes change, so convert afterwards
-    } else {
-      AppendUtf8(text, parts[i]);
+MemberEntry::MemberEntry(const StoredTexts& stored, TextBlocks& blocks)
+    : in_use_(stored.in_use), club_member_(stored.club_member), pid_(stored.pid) {
+  auto keep = [&](const std::string_view(&parts)[5]) {
+    size_t size = 5;
+    for (const std::string_view& part : parts) size += part.size();
+    char* kept = blocks.Take(size);
+    size_t at = 0;
+    for (int i = 0; i < 5; ++i) {
+      std::memcpy(kept + at, parts[i].data(), parts[i].size());
+      at += parts[i].size();
+      end_[i] = static_cast<uint8_t>(at);
+      kept[at++] = '\0';
     }
-    end_[i] = static_cast<uint8_t>(text.size());
-    text += '\0';
+    text_ = kept;
+  };
+  const std::string_view parts[5] = {stored.first, stored.surname, stored.number,
+                                     stored.clean_number, stored.tag};
+  if (stored.ascii) {
+    keep(parts);
+    return;
   }
-  char* kept = blocks.Take(text.size());
-  std::memcpy(kept, text.data(), text.size());
-  text_ = kept;
+  const std::string utf8[5] = {Cp1252ToUtf8(parts[0]), Cp1252ToUtf8(parts[1]),
+                               Cp1252ToUtf8(parts[2]), Cp1252ToUtf8(parts[3]),
+                               Cp1252ToUtf8(parts[4])};
+  keep({utf8[0], utf8[1], utf8[2], utf8[3], utf8[4]});
 }
 
 std::string_view MemberEntry::Part(int i) const {
@@ -284,64 +491,53 @@ void MemberIndex::Build(const std::string& path,
   path_ = path;
   entries_.assign(1, MemberEntry());
   texts_.Clear();
-  for (auto& m : maps_) m.Clear();
-  int count = MemberFileCount(path);
-  entries_.reserve(static_cast<size_t>(count) + 1);
-  ForEachMember(path, [&](int n, const MemberRecord& rec) {
-    entries_.emplace_back(rec, texts_);
-    if (progress) progress(n, count);
+  const int count = MemberFileCount(path);
+  const auto records = static_cast<size_t>(count);
+  entries_.reserve(records + 1);
+  // Room for every record's key, so no table grows while the file is read.
+  const size_t longest[kMaps] = {kNumberBytes, kTagBytes, kNameKeyBytes};
+  for (int w = 0; w < kMaps; ++w) {
+    maps_[w].Clear();
+    maps_[w].Reserve(records, records * (sizeof(uint32_t) + longest[w]));
+  }
+  KeyFeed feeds[kMaps] = {KeyFeed(maps_[kNumber]), KeyFeed(maps_[kTag]), KeyFeed(maps_[kName])};
+  ForEachMemberRun(path, [&](int n, const uint8_t* bytes, int run) {
+    for (int i = 0; i < run; ++i, ++n) {
+      const StoredTexts stored(bytes + static_cast<size_t>(i) * kMemberRecordLength);
+      entries_.push_back(MemberEntry(stored, texts_));
+      if (stored.in_use) {
+        // Blank numbers and tags are no keys; the name map keeps every name.
+        const bool ascii = stored.ascii;
+        if (!stored.clean_number.empty()) {
+          feeds[kNumber].Add(FoldTo(stored.clean_number, ascii, feeds[kNumber].Next()), n);
+        }
+        if (!stored.tag.empty()) {
+          feeds[kTag].Add(FoldTo(stored.tag, ascii, feeds[kTag].Next()), n);
+        }
+        char* name = feeds[kName].Next();
+        size_t length = FoldTo(stored.first, ascii, name);
+        name[length++] = ' ';
+        length += FoldTo(stored.surname, ascii, name + length);
+        feeds[kName].Add(length, n);
+      }
+      if (progress) progress(n, count);
+    }
     return true;
   });
-  AddAll();
+  for (KeyFeed& feed : feeds) feed.Finish();
   valid_ = true;
-}
-
-// Adds every entry, one table at a time, loading each slot a few keys ahead of its add.
-void MemberIndex::AddAll() {
-  constexpr size_t kAhead = 16;
-  struct Pending {
-    int n = 0;
-    uint64_t hash = 0;
-    std::string key;
-  };
-  std::array<Pending, kAhead> ring;
-  for (int w = 0; w < kMaps; ++w) {
-    KeyTable& table = maps_[w];
-    table.Reserve(entries_.size());
-    auto add = [&](const Pending& p) {
-      KeyTable::Holder& h = table.Slot(p.key, p.hash);
-      if (h.count == 0 || p.n < h.first) h.first = p.n;
-      ++h.count;
-    };
-    size_t queued = 0;
-    for (size_t n = 1; n < entries_.size(); ++n) {
-      if (!entries_[n].in_use()) continue;
-      Pending& p = ring[queued % kAhead];
-      if (queued >= kAhead && p.n != 0) add(p);
-      KeyOf(static_cast<Which>(w), entries_[n], p.key);
-      // Blank numbers and tags are no keys; the name map keeps every name.
-      if (p.key.empty() && w != kName) {
-        p.n = 0;
-      } else {
-        p.n = static_cast<int>(n);
-        p.hash = KeyTable::Hash(p.key);
-        table.Prefetch(p.hash);
-      }
-      ++queued;
-    }
-    for (size_t k = queued > kAhead ? queued - kAhead : 0; k < queued; ++k) {
-      if (ring[k % kAhead].n != 0) add(ring[k % kAhead]);
-    }
-  }
 }
 
 void MemberIndex::Update(int n, const MemberRecord& rec) {
   if (!valid_ || n < 1) return;
+  uint8_t stored[kMemberRecordLength];
   while (static_cast<int>(entries_.size()) <= n) {
-    entries_.emplace_back(PlaceholderMember(static_cast<int>(entries_.size())), texts_);
+    EncodeRecord(PlaceholderMember(static_cast<int>(entries_.size())), stored, sizeof stored);
+    entries_.push_back(MemberEntry(StoredTexts(stored), texts_));
   }
+  EncodeRecord(rec, stored, sizeof stored);
   MemberEntry old = entries_[static_cast<size_t>(n)];
-  entries_[static_cast<size_t>(n)] = MemberEntry(rec, texts_);
+  entries_[static_cast<size_t>(n)] = MemberEntry(StoredTexts(stored), texts_);
   Remove(n, old);
   Add(n, entries_[static_cast<size_t>(n)]);
 }

@@ -7,17 +7,18 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "members/large_memory.h"
 #include "members/member_record.h"
 
 namespace swiss {
 
 class Workspace;
+struct StoredTexts;
 
 // The key under which texts are compared case-insensitively (Windows-1252 letters folded to
 // upper case, so accented names match as well).
@@ -32,21 +33,28 @@ std::string Clean(std::string_view text);
 // Blocks of text that never move until cleared, so entries can point into them.
 class TextBlocks {
  public:
+  TextBlocks() = default;
+  TextBlocks(const TextBlocks&) = delete;
+  TextBlocks& operator=(const TextBlocks&) = delete;
+  ~TextBlocks() { Clear(); }
+
   // Room for `size` bytes.
   char* Take(size_t size);
   void Clear();
 
  private:
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  size_t used_ = 0, size_ = 0;  // of the last block
+  struct Block {
+    char* text;
+    size_t size;
+  };
+  std::vector<Block> blocks_;
+  size_t used_ = 0;  // of the last block
 };
 
 // The key fields of one record, as the lookups and scans need them (texts trimmed, UTF-8).
 class MemberEntry {
  public:
   MemberEntry() = default;
-  // The texts are kept in `blocks`.
-  MemberEntry(const MemberRecord& rec, TextBlocks& blocks);
 
   bool in_use() const { return in_use_; }
   bool club_member() const { return club_member_; }  // ClubMember is not "N"
@@ -60,6 +68,9 @@ class MemberEntry {
   std::string Name() const;
 
  private:
+  friend class MemberIndex;
+  // The texts are kept in `blocks`.
+  MemberEntry(const StoredTexts& stored, TextBlocks& blocks);
   std::string_view Part(int i) const;
 
   const char* text_ = nullptr;  // the five texts, each followed by a NUL
@@ -71,16 +82,19 @@ class MemberEntry {
 
 // Folded keys to the records holding them, in one flat open-addressing table: no allocation per
 // key, and a copy is a few block copies. Keys are never taken out; a key no record holds any more
-// keeps its slot with count 0 and reads as absent.
+// keeps its slot with count 0 and reads as absent. A key is at most kLongestKey bytes (a member's
+// keys are at most 31).
 class KeyTable {
  public:
   struct Holder {
     int first = 0;  // record number of the first holder in file order
     int count = 0;  // records holding the key
   };
+  static constexpr size_t kLongestKey = 255;
 
   void Clear();
-  void Reserve(size_t keys);
+  // Room for `keys` keys of `bytes` bytes in all without growing.
+  void Reserve(size_t keys, size_t bytes = 0);
   // The holder of key, nullptr when no record holds it.
   const Holder* Find(std::string_view key) const;
   Holder* Find(std::string_view key);
@@ -95,16 +109,23 @@ class KeyTable {
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
   struct Entry {
-    uint32_t tag = 0;          // the hash's upper half, to skip most key compares
-    uint32_t offset = kEmpty;  // of the key's length and text in keys_; kEmpty: a free slot
+    uint32_t check = 0;        // the hash's top 24 bits and the key's length, to skip compares
+    uint32_t offset = kEmpty;  // of the key's text in keys_; kEmpty: a free slot
     Holder holder;
   };
-  std::string_view KeyAt(uint32_t offset) const;
-  size_t Probe(std::string_view key, uint64_t hash) const;  // the key's slot or a free one
+  static uint32_t Check(std::string_view key, uint64_t hash) {
+    return static_cast<uint32_t>(hash >> 40) << 8 | static_cast<uint32_t>(key.size());
+  }
+  std::string_view KeyAt(const Entry& e) const {
+    return std::string_view(keys_.data() + e.offset, e.check & 0xFF);
+  }
+  // The key's slot or a free one (key at most kLongestKey bytes).
+  size_t Probe(std::string_view key, uint64_t hash) const;
   void Rehash(size_t capacity);
 
-  std::vector<Entry> slots_;  // a power of two in size, at most three quarters used
-  std::string keys_;          // each key as its 4-byte length and its text
+  // A power of two in size, at most three quarters used.
+  std::vector<Entry, LargeAllocator<Entry>> slots_;
+  std::basic_string<char, std::char_traits<char>, LargeAllocator<char>> keys_;  // the keys' texts
   size_t used_ = 0;
 };
 
@@ -137,6 +158,7 @@ class MemberIndex {
  private:
   enum Which { kNumber, kTag, kName, kMaps };
 
+  // The key of an entry in `which` map, for the updates after a build.
   static void KeyOf(Which which, const MemberEntry& e, std::string& key);
   void Add(int n, const MemberEntry& e);
   void Remove(int n, const MemberEntry& e);
@@ -145,9 +167,9 @@ class MemberIndex {
 
   bool valid_ = false;
   std::string path_;
-  void AddAll();
   TextBlocks texts_;
-  std::vector<MemberEntry> entries_{1};  // entries_[n] is record n; [0] unused
+  // entries_[n] is record n; [0] unused.
+  std::vector<MemberEntry, LargeAllocator<MemberEntry>> entries_{1};
   KeyTable maps_[kMaps];
 };
 

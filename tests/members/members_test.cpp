@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "members/member_fixture.h"
@@ -259,6 +260,118 @@ TEST_F(MembersTest, IndexKeptInStepMatchesAFreshBuild) {
     }
   }
   EXPECT_FALSE(fresh.NameByNumber("").has_value());
+}
+
+// A build reads each stored text as FixedText::Get reads it and keys it as a write does, whatever
+// the bytes: accented letters, NULs, leading zeros, blanks and tabs, letters next to a-z.
+TEST_F(MembersTest, BuildReadsStoredBytesAsAWriteKeysThem) {
+  struct Raw {
+    std::string first, surname, number, tag, deleted = "N", club = "Y";
+  };
+  const Raw raws[] = {
+      {"Zo\xEB",
+       "\x8Am\xED"
+       "d\xFF\x81",
+       "123", "ab"},  // Zoë Šmídÿ and a byte with no letter
+      {"\tAnn", "Able ",
+       std::string("0\0"
+                   "07",
+                   4),
+       "t1"},                                            // clean number 7
+      {"Christopher", "montgomery-SMITH", " 0012", ""},  // a blank before the zeros keeps them
+      {"`az{AZ@[", "Wiz`{@[az~", "12345678", "Q"},       // letters next to a-z and A-Z
+      {"Ann", "ABLE", "7", "T1", "Y"},                   // free: holds no key
+      {"ANN", "able", "007", "T1"},                      // same keys as record 2
+      {"", "", "", "", "N", "N"},                        // blank name and no keys
+  };
+  std::vector<MemberRecord> recs;
+  for (const Raw& r : raws) {
+    MemberRecord rec;
+    InitialiseMember(rec);
+    auto put = [](auto& field, const std::string& bytes) {
+      field.bytes.fill(' ');
+      std::copy(bytes.begin(), bytes.end(), field.bytes.begin());
+    };
+    put(rec.FirstName, r.first);
+    put(rec.Surname, r.surname);
+    put(rec.NBONo, r.number);
+    put(rec.Tag, r.tag);
+    put(rec.Deleted, r.deleted);
+    put(rec.ClubMember, r.club);
+    rec.PID = static_cast<int32_t>(recs.size()) + 1;
+    recs.push_back(rec);
+  }
+  std::vector<std::pair<int, MemberRecord>> numbered;
+  for (const MemberRecord& rec : recs) numbered.emplace_back(rec.PID, rec);
+  WriteMembers(Path(), numbered);
+
+  MemberIndex built;
+  built.Build(Path());
+  ASSERT_EQ(built.count(), static_cast<int>(recs.size()));
+  for (const MemberRecord& rec : recs) {
+    const MemberEntry& e = built.Entry(rec.PID);
+    EXPECT_EQ(e.first(), rec.FirstName.Get()) << rec.PID;
+    EXPECT_EQ(e.surname(), rec.Surname.Get()) << rec.PID;
+    EXPECT_EQ(e.number(), rec.NBONo.Get()) << rec.PID;
+    EXPECT_EQ(e.clean_number(), Cp1252ToUtf8(Clean(rec.NBONo.Raw()))) << rec.PID;
+    EXPECT_EQ(e.tag(), rec.Tag.Get()) << rec.PID;
+    EXPECT_EQ(e.pid(), rec.PID);
+    EXPECT_EQ(e.in_use(), rec.InUse()) << rec.PID;
+    EXPECT_EQ(e.club_member(), rec.ClubMember.Raw() != "N") << rec.PID;
+  }
+
+  // The same records written one by one keep an index in step through the write path.
+  MemberIndex kept;
+  kept.Build(Path() + ".none");
+  for (const MemberRecord& rec : recs) kept.Update(rec.PID, rec);
+
+  const std::string typed[] = {"zoë šmídÿ\xC2\x81",
+                               "ZOË ŠMÍDŸ\xC2\x81",
+                               "zoë šmíd",
+                               "ann able",
+                               "christopher Montgomery-Smith",
+                               "`AZ{az@[ WIZ`{@[AZ~",
+                               " ",
+                               "",
+                               "123",
+                               "7",
+                               "0012",
+                               "12",
+                               "12345678",
+                               "AB",
+                               "T1",
+                               "q",
+                               "x"};
+  struct Expected {
+    std::string typed;
+    std::optional<int> by_name, by_number, by_tag;
+  };
+  const Expected expected[] = {{"ZOË ŠMÍDŸ\xC2\x81", 1, {}, {}},
+                               {"ann able", 2, {}, {}},
+                               {"christopher montgomery-smith", 3, {}, {}},
+                               {"`AZ{az@[ wiz`{@[AZ~", 4, {}, {}},
+                               {" ", 7, {}, {}},
+                               {"123", {}, 1, {}},
+                               {"7", {}, 2, {}},
+                               {"0012", {}, 3, {}},
+                               {"12345678", {}, 4, {}},
+                               {"ab", {}, {}, 1},
+                               {"T1", {}, {}, 2},
+                               {"q", {}, {}, 4}};
+  for (const Expected& x : expected) {
+    EXPECT_EQ(built.PlayerByName(x.typed), x.by_name) << x.typed;
+    EXPECT_EQ(built.PlayerByNumber(x.typed), x.by_number) << x.typed;
+    EXPECT_EQ(built.NameByTag(x.typed).has_value(), x.by_tag.has_value()) << x.typed;
+    if (x.by_tag) {
+      EXPECT_EQ(built.NameByTag(x.typed), built.Entry(*x.by_tag).Name());
+    }
+  }
+  for (const std::string& t : typed) {
+    EXPECT_EQ(built.PlayerByName(t), kept.PlayerByName(t)) << t;
+    EXPECT_EQ(built.PlayerByNumber(t), kept.PlayerByNumber(t)) << t;
+    EXPECT_EQ(built.NameByNumber(t), kept.NameByNumber(t)) << t;
+    EXPECT_EQ(built.NameByTag(t), kept.NameByTag(t)) << t;
+  }
 }
 
 }  // namespace
