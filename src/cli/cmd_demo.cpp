@@ -1,8 +1,9 @@
-// "demo [--data DIR] [--teams N] [--rounds R] [--boards B] [--sections S] [--seed N]": a complete
-// event played through the program's own commands - create, names, each round's draw, a random
-// but plausible result typed for every board on both tables - then the ranking, match-score and
-// history reports in text and HTML, and a dealt set of hands (Demo.pbn in the data folder) attached
-// to the event, with its hand records and travellers. Prints the seed and the report paths.
+// "demo [--data DIR] [--teams N] [--rounds R] [--boards B] [--sections S] [--seed N] [--no-hands]":
+// a complete event played through the program's own commands - create, names, each round's draw,
+// a random but plausible result typed for every board on both tables - then the ranking,
+// match-score and history reports in text and HTML, and a dealt set of hands (Demo.pbn in the
+// data folder) attached to the event, with its hand records and travellers (--no-hands leaves
+// them out, and with them the slow double-dummy analysis). Prints the seed and the report paths.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@ struct DemoArgs {
   int sections = 1;
   unsigned seed = 0;
   bool seed_given = false;
+  bool hands = true;
 };
 
 // Runs one command of this program in-process; its output lines, or nothing after a failure
@@ -76,6 +78,35 @@ std::string Person(std::mt19937& gen) {
                                 "Morris", "Nolan",  "Owen",   "Price"};
   std::uniform_int_distribution<int> f(0, 15), l(0, 15);
   return std::string(kFirst[f(gen)]) + " " + kLast[l(gen)];
+}
+
+// A dealt set of hands for the boards played, attached to the event and printed with analysis.
+bool AttachHands(CliContext& ctx, const DemoArgs& a, const std::string& slot,
+                 std::vector<std::string>& lines) {
+  swiss::DealTable deals;
+  deals.first = 1;
+  deals.last = std::min(kMaxDealBoards, a.rounds * a.boards);
+  for (int b = deals.first; b <= deals.last; ++b) {
+    deals.boards[static_cast<size_t>(b)] = ShuffledDeal(a.seed + static_cast<unsigned>(b));
+  }
+  std::string pbn = (std::filesystem::path(a.data) / "Demo.pbn").string();
+  WriteTextFile(pbn, DealsToPBN(deals));
+  if (!Command(ctx, a.data, {"handrecords", slot, "--session", "1", "--attach", pbn, "--dd"},
+               &lines) ||
+      lines.empty()) {
+    return false;
+  }
+  ctx.out << Trim(lines.front()) << '\n';
+  if (!Command(ctx, a.data, {"report", slot, "travellers", "--with", "hand-records"}, &lines)) {
+    return false;
+  }
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    if (!Trim(*it).empty()) {
+      ctx.out << Trim(*it) << '\n';
+      break;
+    }
+  }
+  return true;
 }
 
 int Demo(CliContext& ctx, DemoArgs a) {
@@ -134,30 +165,7 @@ int Demo(CliContext& ctx, DemoArgs a) {
       }
     }
   }
-  // A dealt set of hands for the boards played, attached to the event and printed with analysis.
-  swiss::DealTable deals;
-  deals.first = 1;
-  deals.last = std::min(kMaxDealBoards, a.rounds * a.boards);
-  for (int b = deals.first; b <= deals.last; ++b) {
-    deals.boards[static_cast<size_t>(b)] = ShuffledDeal(a.seed + static_cast<unsigned>(b));
-  }
-  std::string pbn = (std::filesystem::path(a.data) / "Demo.pbn").string();
-  WriteTextFile(pbn, DealsToPBN(deals));
-  if (!Command(ctx, a.data, {"handrecords", slot, "--session", "1", "--attach", pbn, "--dd"},
-               &lines) ||
-      lines.empty()) {
-    return kExitRefused;
-  }
-  ctx.out << Trim(lines.front()) << '\n';
-  if (!Command(ctx, a.data, {"report", slot, "travellers", "--with", "hand-records"}, &lines)) {
-    return kExitRefused;
-  }
-  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-    if (!Trim(*it).empty()) {
-      ctx.out << Trim(*it) << '\n';
-      break;
-    }
-  }
+  if (a.hands && !AttachHands(ctx, a, slot, lines)) return kExitRefused;
   for (const char* kind : {"ranks", "matchscores", "history"}) {
     for (const char* format : {"text", "html"}) {
       std::vector<std::string> report{"report", slot, kind, "--format", format};
@@ -189,6 +197,7 @@ void Register(CLI::App& root, Action& chosen) {
       ->check(CLI::Range(1, kMaxComponents / 2));
   demo->add_option("--seed", args.seed, "Random seed (default: a new one, printed)")
       ->each([](const std::string&) { args.seed_given = true; });
+  demo->add_flag("!--no-hands", args.hands, "Leave out the dealt hands and their analysis");
   demo->callback([&chosen] { chosen = [](CliContext& ctx) { return Demo(ctx, args); }; });
 }
 

@@ -433,7 +433,7 @@ MemberImportResult ApplyImport(Workspace& ws, std::vector<Incoming>& members,
   const MemberIndex& index = MemberLookup(ws);
   KeySets keys(index, members.size());
   FreeRecords free(index);
-  Writes writes(static_cast<size_t>(std::max(index.count(), kMemberLimit)));
+  Writes writes(static_cast<size_t>(index.count()));
   std::vector<std::string> report;
   report.reserve(members.size() + 2);
   if (options.report_only) report.push_back("Report only - the Player Database has not changed");

@@ -136,14 +136,17 @@ void ForEachMemberRun(const std::string& path,
                       const std::function<bool(int n, const uint8_t* bytes, int records)>& visit) {
   File f = OpenForRead(path);
   if (!f) return;
-  constexpr size_t kChunk = 512;  // records per read, so a run stays in the cache
-  std::vector<uint8_t> buf(kChunk * kMemberRecordLength);
+  // Records per read: up to 512, so a run stays in the cache, and no more than the file holds.
+  const size_t records = static_cast<size_t>(FileLength(f.get())) / kMemberRecordLength;
+  std::rewind(f.get());
+  const size_t chunk = std::clamp<size_t>(records, 1, 512);
+  std::vector<uint8_t> buf(chunk * kMemberRecordLength);
   int n = 1;
   for (;;) {
-    size_t got = std::fread(buf.data(), kMemberRecordLength, kChunk, f.get());
+    size_t got = std::fread(buf.data(), kMemberRecordLength, chunk, f.get());
     if (got > 0 && !visit(n, buf.data(), static_cast<int>(got))) return;
     n += static_cast<int>(got);
-    if (got < kChunk) {
+    if (got < chunk) {
       if (std::ferror(f.get())) Fail("cannot read", path);
       return;
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/text.h"
@@ -50,7 +51,13 @@ std::string TwoDecimals(double value) {
   return fmt::format("{:.2f}", r);
 }
 
-long long Whole(double value) { return static_cast<long long>(RoundHalfAway(value, 0)); }
+long long Whole(double value) {
+  // Figures read from a damaged file can be any float: clamp rather than overflow the cast.
+  constexpr double kLimit = 9.2e18;  // just inside the range of long long
+  double r = RoundHalfAway(value, 0);
+  if (std::isnan(r)) return 0;
+  return static_cast<long long>(std::clamp(r, -kLimit, kLimit));
+}
 
 int ComponentCount(Workspace& ws) {
   int n = ws.Current().SectionSlotCount;

@@ -19,7 +19,7 @@ std::string Cut(std::string_view text, int n);
 std::string Blanks(int n);
 // Exactly two decimals, at least one digit before the point, rounded half away from zero.
 std::string TwoDecimals(double value);
-// Rounded half away from zero to a whole number.
+// Rounded half away from zero to a whole number (0 for NaN, clamped to +-9.2e18).
 long long Whole(double value);
 
 // Where a team number of the current event lives: the component slot and team slot carrying it

@@ -242,7 +242,11 @@ DecodedName DecodeName(Workspace& ws, const std::string& text, bool proper_case,
   }
 }
 
-std::string DecodeNumber(Workspace& ws, const std::string& entry) {
+namespace {
+
+// DecodeNumber with the proper-case setting read once by the caller (a setting read costs a
+// catalogue search, too much once per player of every team).
+std::string DecodeNumberCased(Workspace& ws, const std::string& entry, bool proper_case) {
   try {
     std::string t = Trim(entry);
     if (IsNumeric(t)) {
@@ -252,12 +256,20 @@ std::string DecodeNumber(Workspace& ws, const std::string& entry) {
         t = national->first + " " + national->second;
       }
     }
-    if (ws.settings.GetInt(setting::kConvertPC) == 1) return ProperCelt(t);
+    if (proper_case) return ProperCelt(t);
     return Trim(t);
   } catch (...) {
     ReportHandlerError(ws.ui, "DecodeNumber", kNamesModule);
     return Trim(entry);
   }
+}
+
+bool ProperCaseNames(const Workspace& ws) { return ws.settings.GetInt(setting::kConvertPC) == 1; }
+
+}  // namespace
+
+std::string DecodeNumber(Workspace& ws, const std::string& entry) {
+  return DecodeNumberCased(ws, entry, ProperCaseNames(ws));
 }
 
 MemberRecord GetNameDetails(Workspace& ws, const std::string& text) {
@@ -328,6 +340,7 @@ void CombineNames(Workspace& ws) {
     t.EventPlayerNumber.Fill(0);
     t.EventTeamCount = 0;
     EventRecord& ev = ws.Current();
+    const bool proper_case = ProperCaseNames(ws);
     int k = 0;
     for (int i = 1; i <= ev.SectionSlotCount; ++i) {
       const int slot = ev.SectionSlots(i);
@@ -343,7 +356,7 @@ void CombineNames(Workspace& ws) {
           names.PlayerName(j, p) = entry;
           t.EventPlayerEntry(p, k) = entry;
           t.EventPlayerNumber(p, k) = IsNumeric(entry) ? std::stof(entry) : 0.0f;
-          t.EventPlayerName(p, k) = DecodeNumber(ws, entry);
+          t.EventPlayerName(p, k) = DecodeNumberCased(ws, entry, proper_case);
         }
       }
     }

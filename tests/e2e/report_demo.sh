@@ -26,4 +26,9 @@ grep -q "RANKINGS after Round 2" "$tmp/data/Reports/Ranks$slot.txt" || fail "ran
 grep -q "^Rank,Team,Names,VPs," "$tmp/data/Reports/Ranks$slot.csv" || fail "ranks csv"
 grep -q "<!DOCTYPE" "$tmp/data/Reports/Ranks$slot.xls" || fail "xls is not HTML"
 "$cli" --data "$tmp/data" report "$slot" ranks --with no-such-option >/dev/null 2>&1 && fail "bad option accepted"
+# Without the dealt hands: the six reports, no hand records, travellers or Demo.pbn.
+"$cli" demo --data "$tmp/plain" --teams 8 --rounds 1 --boards 2 --seed 11 --no-hands \
+  >"$tmp/out" 2>"$tmp/err" || { cat "$tmp/err" >&2; fail "demo --no-hands"; }
+[ "$(grep -c '/Reports/' "$tmp/out")" -eq 6 ] || fail "demo --no-hands reports: $(cat "$tmp/out")"
+[ ! -e "$tmp/plain/Demo.pbn" ] || fail "demo --no-hands dealt hands"
 echo "report_demo: ok"

@@ -1,5 +1,6 @@
-// A small played event for the fuzz targets, built once per process by the command line's own
-// "demo" in a temporary folder (in memory where /dev/shm exists, so saves cost little): two
+// What the fuzz targets share: a temporary folder, the services of a run, one program-wide
+// workspace, and a small played event built once per process by the command line's own "demo"
+// (without its dealt hands, whose double-dummy analysis would take most of a short run): two
 // section components in slots 1 and 2 under the control event in slot 3.
 #pragma once
 
@@ -32,7 +33,8 @@ inline std::vector<std::string>& Folders() {
   return folders;
 }
 
-// A folder of its own, removed when the fuzzer ends (it ends by exit()).
+// A folder of its own (in memory where /dev/shm exists, so file work costs little), removed
+// when the fuzzer ends (it ends by exit()).
 inline std::string MakeFolder(const char* what) {
   std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
   std::string pattern = base + "/swissteams-fuzz-" + what + "-XXXXXX";
@@ -49,7 +51,13 @@ inline std::string MakeFolder(const char* what) {
   return buf.data();
 }
 
-// The services one run needs: messages swallowed, every question answered Yes.
+inline void WriteBytes(const std::string& path, const void* data, size_t size) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// The services one run needs: messages swallowed, every question answered Yes. An empty
+// settings path keeps the settings in memory.
 struct Services {
   std::ostringstream sink;
   std::istringstream no_input;
@@ -78,7 +86,7 @@ inline const FuzzEvent& Event() {
     std::ostringstream out, err;
     std::istringstream in;
     int rc = cli::RunCli({"--data", e.folder, "demo", "--teams", "8", "--rounds", "3", "--boards",
-                          "4", "--seed", "7"},
+                          "4", "--seed", "7", "--no-hands"},
                          out, err, in, false);
     if (rc != 0) {
       std::cerr << "fuzz event: demo failed: " << err.str();
@@ -93,6 +101,21 @@ inline const FuzzEvent& Event() {
     return e;
   }();
   return event;
+}
+
+// One program-wide workspace on the event's folder, as in the program: its tables are sized for
+// the largest event, too costly to build afresh for every input. Each input resets what it
+// changes.
+struct Shared {
+  Services services{Event().settings_path};
+  Workspace ws{services.ui, services.settings, services.clock};
+  Shared() { ws.startup = Event().startup; }
+};
+
+inline Shared& SharedWorkspace() {
+  static Shared shared;
+  shared.services.sink.str("");
+  return shared;
 }
 
 }  // namespace swiss::fuzz

@@ -1,7 +1,6 @@
 // Member lists from other club systems: the first byte picks CSV or the member XML file, the rest
-// is the file, imported into a player database of two players that every run starts from afresh.
-#include <filesystem>
-#include <fstream>
+// is the file, imported into a player database of two players that every input starts from
+// afresh.
 #include <string_view>
 
 #include "fuzz_event.h"
@@ -18,15 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ifstream in(Event().startup.MembersFilePath, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }();
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(seed.data(), static_cast<std::streamsize>(seed.size()));
-  }
-  Services s(Event().settings_path);
-  Workspace ws(s.ui, s.settings, s.clock);
-  ws.startup = Event().startup;
+  Workspace& ws = SharedWorkspace().ws;
   ws.startup.MembersFilePath = path;
   ws.startup.ReportsFolder = folder + "/";
+  WriteBytes(path, seed.data(), seed.size());
   MemberIndexOf(ws).Invalidate();
   std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   if (data[0] % 2 == 0) {
