@@ -10,7 +10,6 @@
 #include "scoring/score_tables.h"
 #include "store/data_files.h"
 #include "store/image_records.h"
-#include "store/record_codec.h"
 #include "support/test_workspace.h"
 
 namespace swiss {
@@ -30,6 +29,13 @@ class ScoresScreenTest : public ::testing::Test {
     return ws_.image.Contracts(slot).Cell(board, table);
   }
   const CardRow& Row(int row) { return screen_.card.at(static_cast<size_t>(row - 1)); }
+  // The event as a second program run on the same data folder loads it.
+  void OpenAgain(Workspace& other) {
+    StartupOptions options;
+    options.data_folder = tw_.data_folder();
+    ASSERT_TRUE(CommonInitialise(other, options));
+    ASSERT_TRUE(LoadNewEvent(other, testing::kControlSlot));
+  }
   // Puts the editor on the row of a board as played and types the entry.
   bool Enter(int board, std::string_view keys) {
     screen_.row = screen_.RowOfBoard(board);
@@ -269,13 +275,9 @@ TEST_F(ScoresScreenTest, EveryAcceptedEntryIsOnDiskAtOnce) {
   Open();
   EXPECT_TRUE(Enter(1, "4S=N"));
   EXPECT_TRUE(Enter(2, "50/50"));
-  // A second program run on the same data folder.
   swiss::testing::TestWorkspace other(false);
   Workspace& ws2 = other.ws();
-  StartupOptions options;
-  options.data_folder = tw_.data_folder();
-  ASSERT_TRUE(CommonInitialise(ws2, options));
-  ASSERT_TRUE(LoadNewEvent(ws2, testing::kControlSlot));
+  ASSERT_NO_FATAL_FAILURE(OpenAgain(ws2));
   EXPECT_EQ(ws2.image.Contracts(kPrimarySlot).Cell(1, 1).Score, 420);
   EXPECT_EQ(ws2.image.Contracts(kPrimarySlot).Cell(1, 1).ContractCode, EncodeContract("4S"));
   EXPECT_EQ(ws2.image.Contracts(kPrimarySlot).Cell(2, 1).Score, 15050);
@@ -299,18 +301,11 @@ TEST_F(ScoresScreenTest, AnEntrySavesEverythingItChanged) {
     EXPECT_TRUE(Enter(e.board, e.keys));
     swiss::testing::TestWorkspace other(false);
     Workspace& ws2 = other.ws();
-    StartupOptions options;
-    options.data_folder = tw_.data_folder();
-    ASSERT_TRUE(CommonInitialise(ws2, options));
-    ASSERT_TRUE(LoadNewEvent(ws2, testing::kControlSlot));
+    ASSERT_NO_FATAL_FAILURE(OpenAgain(ws2));
     for (int slot : {testing::kControlSlot, kPrimarySlot, kMirrorSlot}) {
       for (DataFile file : kAllDataFiles) {
-        auto a = ImageRecordBytes(ws_, file, slot), b = ImageRecordBytes(ws2, file, slot);
-        size_t at = 0;
-        while (at < a.size() && a[at] == b[at]) ++at;
-        std::string field;
-        for (const auto& f : RecordLayout<EventRecord>()) if (f.offset <= at) field = f.name;
-        EXPECT_EQ(at, a.size()) << "slot " << slot << " file " << static_cast<int>(file) << " " << field << " " << int(a[at]) << " " << int(b[at]);
+        EXPECT_EQ(ImageRecordBytes(ws_, file, slot), ImageRecordBytes(ws2, file, slot))
+            << "slot " << slot << ", file " << static_cast<int>(file);
       }
     }
   }

@@ -182,6 +182,18 @@ Workspace& Restart(testing::TestWorkspace& from, std::unique_ptr<Workspace>& hol
   return *holder;
 }
 
+// The slot's event name as a program started afresh on the data set reads it.
+std::string EventNameAfterRestart(testing::TestWorkspace& tw, int slot) {
+  ScriptedUi ui;
+  auto settings = SettingsStore::InMemory();
+  FixedClock clock{DateTime{}};
+  std::unique_ptr<Workspace> holder;
+  Workspace& restarted = Restart(tw, holder, ui, settings, clock);
+  EventRecord rec;
+  if (!ReadEventRecord(restarted, slot, rec)) return "(no record)";
+  return rec.EventName.Get();
+}
+
 TEST(DataFiles, AJournalThatIsNotCompleteIsDroppedAndTheFilesLeftAlone) {
   TestWorkspace tw;
   auto& ws = tw.ws();
@@ -197,14 +209,7 @@ TEST(DataFiles, AJournalThatIsNotCompleteIsDroppedAndTheFilesLeftAlone) {
   // The journal is usable again afterwards.
   ws.image.Event(slot).EventName = "After the tear";
   SaveSlots(ws, {slot});
-  ScriptedUi ui;
-  auto settings = SettingsStore::InMemory();
-  FixedClock clock{DateTime{}};
-  std::unique_ptr<Workspace> holder;
-  Workspace& restarted = Restart(tw, holder, ui, settings, clock);
-  EventRecord rec;
-  ASSERT_TRUE(ReadEventRecord(restarted, slot, rec));
-  EXPECT_EQ(rec.EventName.Get(), "After the tear");
+  EXPECT_EQ(EventNameAfterRestart(tw, slot), "After the tear");
 }
 
 // Journals left by earlier versions check their blocks with FNV-1a: a save they committed is
@@ -238,14 +243,7 @@ TEST(DataFiles, AJournalBlockOfAnEarlierVersionIsReplayed) {
     j << header << block;
   }
 
-  ScriptedUi ui;
-  auto settings = SettingsStore::InMemory();
-  FixedClock clock{DateTime{}};
-  std::unique_ptr<Workspace> holder;
-  Workspace& restarted = Restart(tw, holder, ui, settings, clock);
-  EventRecord rec;
-  ASSERT_TRUE(ReadEventRecord(restarted, slot, rec));
-  EXPECT_EQ(rec.EventName.Get(), "Committed before the upgrade");
+  EXPECT_EQ(EventNameAfterRestart(tw, slot), "Committed before the upgrade");
 }
 
 // A save journals the bytes that changed, not whole records; another program reading the data
@@ -262,7 +260,8 @@ TEST(DataFiles, AnEditJournalsItsBytesAndReadersSeeThemBeforeTheyReachTheFiles) 
   ws.image.Event(slot).EventName = "Second change";
   SaveSlots(ws, {slot});
   size_t journaled = 0;
-  for (const CommittedRecord& r : ReadCommittedJournal(JournalPath(ws))) journaled += r.bytes.size();
+  for (const CommittedRecord& r : ReadCommittedJournal(JournalPath(ws)))
+    journaled += r.bytes.size();
   EXPECT_LT(journaled, 100u);
   {
     std::ofstream lost(ws.startup.EventsFilePath, std::ios::binary | std::ios::trunc);
