@@ -51,7 +51,7 @@ void FreeLarge(void* p, size_t bytes) noexcept {
     return;
   }
 #endif
-  ::operator delete(p, bytes);
+  ::operator delete(p);  // unsized: clang builds without sized deallocation
 }
 
 }  // namespace swiss

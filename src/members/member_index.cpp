@@ -402,7 +402,7 @@ MemberEntry::MemberEntry(const StoredTexts& stored, TextBlocks& blocks)
     char* kept = blocks.Take(size);
     size_t at = 0;
     for (int i = 0; i < 5; ++i) {
-      std::memcpy(kept + at, parts[i].data(), parts[i].size());
+      if (!parts[i].empty()) std::memcpy(kept + at, parts[i].data(), parts[i].size());
       at += parts[i].size();
       end_[i] = static_cast<uint8_t>(at);
       kept[at++] = '\0';
