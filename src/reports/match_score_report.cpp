@@ -67,6 +67,12 @@ int DisplayedFirst(const EventRecord& ev, const EventRecord& p, int r, int t, in
   return b0;
 }
 
+// A board the records hold a cell for. A first board past the record (a damaged file, or a
+// set running over the last board) is shown as not played rather than read.
+bool OnRecord(int board, int table) {
+  return board >= 1 && board <= kMaxBoards && table >= 1 && table <= kMaxTables;
+}
+
 void DetailedTable(Workspace& ws, ReportWriter& out, const ReportStyle& style, int ps, int ms,
                    int r, int t, bool line_print) {
   EventRecord& ev = ws.Current();
@@ -100,12 +106,16 @@ void DetailedTable(Workspace& ws, ReportWriter& out, const ReportStyle& style, i
   out.RowStart(style.column_colour);
   out.Cell("  " + Right(h, 3));
   out.Cell("     NS Score ");
-  for (int b = b0; b < b0 + f; ++b) out.Cell(" " + Right(NsScoreText(pc.Cell(b, t).Score), 5));
+  for (int b = b0; b < b0 + f; ++b) {
+    out.Cell(" " + Right(OnRecord(b, t) ? NsScoreText(pc.Cell(b, t).Score) : "", 5));
+  }
   out.RowEnd();
   out.RowStart(style.column_colour);
   out.Cell("  " + Right(a, 3));
   out.Cell("     EW Score ");
-  for (int b = b0; b < b0 + f; ++b) out.Cell(" " + Right(EwScoreText(mc.Cell(b, tm).Score), 5));
+  for (int b = b0; b < b0 + f; ++b) {
+    out.Cell(" " + Right(OnRecord(b, tm) ? EwScoreText(mc.Cell(b, tm).Score) : "", 5));
+  }
   out.RowEnd();
 
   MatchTables& mt = ws.Module<MatchTables>();
@@ -116,11 +126,11 @@ void DetailedTable(Workspace& ws, ReportWriter& out, const ReportStyle& style, i
   out.Cell(" IMPs      ");
   float home_total = 0, away_total = 0;
   for (int b = b0; b < b0 + f; ++b) {
-    const ImpPair& pair = imps(b, t);
-    if (pair.NotPlayed() || pc.Cell(b, t).Score == kUnscored) {
+    if (!OnRecord(b, t) || imps(b, t).NotPlayed() || pc.Cell(b, t).Score == kUnscored) {
       out.Cell("   -- ");
       continue;
     }
+    const ImpPair& pair = imps(b, t);
     // The pair is seen from the teams seated NS and EW at this board.
     bool ew = boards.Cell(b, t).EWTeam == h;
     float home = ew ? pair.away : pair.home;

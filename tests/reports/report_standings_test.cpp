@@ -113,6 +113,22 @@ TEST_F(StandingsTest, MatchScoresDetailedFormMarksEastWestBoards) {
   ExpectGolden(rq.path, "matchscores_detailed.htm");
 }
 
+// A damaged file can hold a first board outside the record; the table shows those boards as
+// not played instead of reading past the board cells.
+TEST_F(StandingsTest, MatchScoresWithAFirstBoardOutsideTheRecord) {
+  for (int first : {0, 65, 62}) {
+    SCOPED_TRACE(first);
+    ev_.event().primary().Assigns(1, 1, 3) = static_cast<int16_t>(first);
+    MatchScoresRequest rq;
+    rq.path = Path("MatchScores1.txt");
+    rq.round = 1;
+    ASSERT_TRUE(ReportMatchScores(ws(), rq));
+    std::string text = ReadText(rq.path);
+    EXPECT_NE(text.find("Table 1"), std::string::npos);
+    EXPECT_NE(text.find("   -- "), std::string::npos);
+  }
+}
+
 TEST_F(StandingsTest, MatchScoresResultsForm) {
   EventRecord& p = ev_.event().primary();
   EventRecord& m = ev_.event().mirror();
