@@ -17,11 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ifstream in(Event().startup.MembersFilePath, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }();
-  Workspace& ws = SharedWorkspace().ws;
+  // A workspace of its own, so that every allocation of the input is freed by its end: the
+  // fuzzer's leak check then has nothing to look at (it scans the whole heap on an imbalance).
+  Services s(Event().settings_path);
+  Workspace ws(s.ui, s.settings, s.clock);
+  ws.startup = Event().startup;
   ws.startup.MembersFilePath = path;
   ws.startup.ReportsFolder = folder + "/";
   WriteBytes(path, seed.data(), seed.size());
-  MemberIndexOf(ws).Invalidate();
   std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   if (data[0] % 2 == 0) {
     ImportCSV(ws, bytes);
