@@ -48,45 +48,23 @@ struct JournalState {
   std::array<bool, kDataFileCount> unsynced{};
 };
 
-struct DataFileState {
-  std::array<KnownFile, kDataFileCount> known;
-  std::array<std::bitset<kMaxSlots + 1>, kDataFileCount> touched;
-  JournalState journal;
-  size_t journal_limit = kJournalLimit;
-  std::function<void(const SaveStep&)> hook;
-  std::function<void()> saved;
-};
-
-DataFileState& State(Workspace& ws) { return ws.Module<DataFileState>(); }
-
-Bytes* Known(Workspace& ws, DataFile file, int slot) {
-  auto& k = State(ws).known[static_cast<int>(file)];
-  const std::string& path = DataFilePath(ws, file);
-  if (k.path != path) {
-    k.path = path;
-    for (auto& b : k.slots) b.clear();
-  }
-  if (slot < 1 || slot > kMaxSlots) return nullptr;
-  return &k.slots[static_cast<size_t>(slot)];
-}
-
 [[noreturn]] void ThrowFileError(const std::string& what, const std::string& path) {
   int err = errno;
   throw AppError(err, what + " " + path + ": " + std::strerror(err));
 }
 
-// A file descriptor held for one operation.
+// A file descriptor, closed with its handle.
 class FileHandle {
  public:
-  FileHandle(const std::string& path, int flags) : path_(path) {
-    fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-    if (fd_ < 0) ThrowFileError("Cannot open", path);
-  }
   // Opens for reading; nullopt when the file does not exist (it reads as empty).
   static std::optional<FileHandle> OpenForRead(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return OpenExisting(path, O_RDONLY);
+  }
+  // nullopt when the file does not exist and `flags` do not create it.
+  static std::optional<FileHandle> OpenExisting(const std::string& path, int flags) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
     if (fd < 0) {
-      if (errno == ENOENT) return std::nullopt;
+      if (errno == ENOENT && (flags & O_CREAT) == 0) return std::nullopt;
       ThrowFileError("Cannot open", path);
     }
     return FileHandle(Adopt{}, path, fd);
@@ -99,11 +77,12 @@ class FileHandle {
     if (fd_ >= 0) ::close(fd_);
   }
 
-  uint64_t Size() const {
+  struct stat Stat() const {
     struct stat st {};
     if (::fstat(fd_, &st) != 0) ThrowFileError("Cannot read", path_);
-    return static_cast<uint64_t>(st.st_size);
+    return st;
   }
+  uint64_t Size() const { return static_cast<uint64_t>(Stat().st_size); }
   // Reads up to len bytes at offset; returns the count read (short at the end of the file).
   size_t ReadAt(uint64_t offset, uint8_t* buf, size_t len) const {
     size_t done = 0;
@@ -135,11 +114,6 @@ class FileHandle {
   void DataSync() const {
     if (::fdatasync(fd_) != 0) ThrowFileError("Cannot write", path_);
   }
-  void Close() {
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) ThrowFileError("Cannot write", path_);
-  }
 
  private:
   struct Adopt {};
@@ -147,6 +121,85 @@ class FileHandle {
   std::string path_;
   int fd_ = -1;
 };
+
+// A data file or the journal kept open from one save to the next, so that a save costs its writes
+// and the journal's sync, not opens. Each use first checks that the path still names the file held:
+// a restore, an import or another program may have replaced or removed it, and nothing may be
+// written to a file that is no longer the data set's. While the file is held its inode number
+// cannot be reused, so the check cannot be fooled.
+class HeldFile {
+ public:
+  // The file at `path`: the one held when the path still names it, else opened afresh (created
+  // when `flags` hold O_CREAT). Null when it does not exist and is not to be created.
+  const FileHandle* Open(const std::string& path, int flags) {
+    if (const FileHandle* held = Current(path)) return held;
+    std::optional<FileHandle> f = FileHandle::OpenExisting(path, flags);
+    if (!f) return nullptr;
+    const struct stat st = f->Stat();
+    dev_ = st.st_dev;
+    ino_ = st.st_ino;
+    size_ = static_cast<uint64_t>(st.st_size);
+    path_ = path;
+    file_.emplace(std::move(*f));
+    return &*file_;
+  }
+  // The file held when the path still names it, else null (and nothing is held any more).
+  const FileHandle* Current(const std::string& path) {
+    if (file_ && path_ == path) {
+      struct stat st {};
+      if (::stat(path.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_) return &*file_;
+    }
+    Close();
+    return nullptr;
+  }
+  bool is_open() const { return file_.has_value(); }
+  const FileHandle& handle() const { return *file_; }
+  // The file's size as opened, grown by the writes noted since.
+  uint64_t size() const { return size_; }
+  void NoteWritten(uint64_t end) { size_ = std::max(size_, end); }
+  void Close() {
+    file_.reset();
+    path_.clear();
+  }
+
+ private:
+  std::optional<FileHandle> file_;
+  std::string path_;
+  dev_t dev_ = 0;
+  ino_t ino_ = 0;
+  uint64_t size_ = 0;
+};
+
+struct DataFileState {
+  std::array<KnownFile, kDataFileCount> known;
+  std::array<std::bitset<kMaxSlots + 1>, kDataFileCount> touched;
+  JournalState journal;
+  HeldFile journal_file;
+  std::array<HeldFile, kDataFileCount> data_files;
+  size_t journal_limit = kJournalLimit;
+  std::function<void(const SaveStep&)> hook;
+  std::function<void()> saved;
+};
+
+DataFileState& State(Workspace& ws) { return ws.Module<DataFileState>(); }
+
+Bytes* Known(Workspace& ws, DataFile file, int slot) {
+  auto& k = State(ws).known[static_cast<int>(file)];
+  const std::string& path = DataFilePath(ws, file);
+  if (k.path != path) {
+    k.path = path;
+    for (auto& b : k.slots) b.clear();
+  }
+  if (slot < 1 || slot > kMaxSlots) return nullptr;
+  return &k.slots[static_cast<size_t>(slot)];
+}
+
+// Lets go of the files held between saves; the next save opens them afresh.
+void CloseHeldFiles(Workspace& ws) {
+  auto& state = State(ws);
+  state.journal_file.Close();
+  for (auto& f : state.data_files) f.Close();
+}
 
 // Makes a file's creation or removal durable. Some file systems refuse to sync a folder; the data
 // itself is synced either way.
@@ -209,7 +262,8 @@ bool InImage(const Workspace& ws, DataFile file, int slot) {
 // is the commit. The records are then written to the data files without a sync: after a crash the
 // journal's blocks are replayed. When the journal is full (and at start-up) the data files are
 // synced and the journal emptied by giving its header a new generation, so old blocks no longer
-// count. The file keeps its size, so its syncs stay cheap.
+// count. The file keeps its size, and grows ahead of the blocks in zero-filled steps, so that a
+// sync writes the block alone.
 //
 // Header (32 bytes): "STJ2", u64 generation, u64 FNV-1a of the 12 bytes before, zeros.
 // Block: "STJD", u64 generation, u32 count, count x (u8 file, u16 slot, u32 offset in the record,
@@ -347,10 +401,14 @@ void Step(Workspace& ws, const SaveStep& step) {
   if (hook) hook(step);
 }
 
-// Writes buf in two halves, reporting each to the fault hook first (a crash may tear a write).
-void WriteInHalves(Workspace& ws, const FileHandle& f, uint64_t offset, const Bytes& buf,
-                   SaveStep step) {
-  size_t half = buf.size() / 2;
+// Writes buf at offset in one call. Under the fault hook it goes in two parts split at `half`,
+// each reported first, as a crash may tear a write.
+void WriteStep(Workspace& ws, const FileHandle& f, uint64_t offset, const Bytes& buf, size_t half,
+               SaveStep step) {
+  if (!State(ws).hook) {
+    f.WriteAt(offset, buf.data(), buf.size());
+    return;
+  }
   step.part = 0;
   Step(ws, step);
   f.WriteAt(offset, buf.data(), half);
@@ -359,40 +417,38 @@ void WriteInHalves(Workspace& ws, const FileHandle& f, uint64_t offset, const By
   f.WriteAt(offset + half, buf.data() + half, buf.size() - half);
 }
 
-// Writes the records to their files, one open per run of records of the same file. Not synced:
-// the journal holds them until the next checkpoint.
+// Writes the records to their files. Not synced: the journal holds them until the next checkpoint.
 void ApplyWrites(Workspace& ws, const std::vector<PendingWrite>& writes, bool report_steps) {
-  auto& journal = State(ws).journal;
+  auto& state = State(ws);
   size_t i = 0;
   while (i < writes.size()) {
-    DataFile file = writes[i].file;
-    FileHandle f(DataFilePath(ws, file), O_WRONLY | O_CREAT);
+    const DataFile file = writes[i].file;
+    const auto index = static_cast<size_t>(file);
+    const FileHandle& f = *state.data_files[index].Open(DataFilePath(ws, file), O_WRONLY | O_CREAT);
     for (; i < writes.size() && writes[i].file == file; ++i) {
       const auto& w = writes[i];
       const uint64_t at = RecordOffset(file, w.slot) + w.offset;
       if (report_steps) {
-        WriteInHalves(ws, f, at, w.bytes, {SaveStep::Kind::kApply, file, w.slot, 0});
+        WriteStep(ws, f, at, w.bytes, w.bytes.size() / 2, {SaveStep::Kind::kApply, file, w.slot});
       } else {
         f.WriteAt(at, w.bytes.data(), w.bytes.size());
       }
     }
-    journal.unsynced[static_cast<size_t>(file)] = true;
-    f.Close();
+    state.journal.unsynced[index] = true;
   }
 }
 
-// Makes every data file written since the last checkpoint durable, then empties the journal by
-// starting a new generation.
+// Makes every data file written since the last checkpoint durable, then empties the journal `jf`
+// by starting a new generation.
 void Checkpoint(Workspace& ws, const FileHandle& jf) {
-  auto& journal = State(ws).journal;
+  auto& state = State(ws);
+  auto& journal = state.journal;
   bool any = false;
   for (DataFile file : kAllDataFiles) {
-    auto& unsynced = journal.unsynced[static_cast<size_t>(file)];
-    if (!unsynced) continue;
-    FileHandle f(DataFilePath(ws, file), O_WRONLY | O_CREAT);
-    f.Sync();
-    f.Close();
-    unsynced = false;
+    const auto index = static_cast<size_t>(file);
+    if (!journal.unsynced[index]) continue;
+    state.data_files[index].Open(DataFilePath(ws, file), O_WRONLY | O_CREAT)->Sync();
+    journal.unsynced[index] = false;
     any = true;
   }
   if (any) SyncFolderOf(DataFilePath(ws, DataFile::kEvents));
@@ -403,12 +459,22 @@ void Checkpoint(Workspace& ws, const FileHandle& jf) {
   journal.end = kHeaderSize;
 }
 
+void ClearKnownRecords(Workspace& ws) {
+  for (auto& k : State(ws).known) {
+    k.path.clear();
+    for (auto& b : k.slots) b.clear();
+  }
+}
+
 // Replays whatever the journal holds, makes the data files durable and empties the journal.
 void RecoverJournal(Workspace& ws) {
-  auto& journal = State(ws).journal;
+  auto& state = State(ws);
+  auto& journal = state.journal;
   const std::string path = JournalPath(ws);
   journal = JournalState{};
   journal.path = path;
+  CloseHeldFiles(ws);
+  // Read-only first: a data set that needs no recovery may be one this program cannot write.
   auto f = FileHandle::OpenForRead(path);
   if (!f) {
     journal.has_header = false;
@@ -434,63 +500,94 @@ void RecoverJournal(Workspace& ws) {
   }
   if (!writes.empty()) {
     ApplyWrites(ws, writes, false);
-    ForgetKnownRecords(ws);
+    ClearKnownRecords(ws);
   }
-  FileHandle jf(path, O_WRONLY);
-  Checkpoint(ws, jf);
+  const FileHandle* jf = state.journal_file.Open(path, O_RDWR);
+  if (!jf) ThrowFileError("Cannot open", path);
+  Checkpoint(ws, *jf);
 }
 
 // Makes sure the journal is as this workspace last left it; otherwise (first save here, a save
-// that failed half-way, another program's save) recovers it first.
+// that failed half-way, another program's save) recovers it first. Afterwards the journal held,
+// if any, is the one at its path.
 void PrepareJournal(Workspace& ws) {
-  auto& journal = State(ws).journal;
+  auto& state = State(ws);
+  auto& journal = state.journal;
   if (journal.path != JournalPath(ws) || journal.broken) {
     RecoverJournal(ws);
     return;
   }
-  if (!journal.has_header) return;
-  auto f = FileHandle::OpenForRead(journal.path);
-  if (!f) {
+  if (!journal.has_header) {
+    state.journal_file.Close();
+    return;
+  }
+  const FileHandle* held = state.journal_file.Current(journal.path);
+  std::optional<FileHandle> opened =
+      held ? std::nullopt : FileHandle::OpenForRead(journal.path);  // first save after a start
+  if (!held && !opened) {
     journal.has_header = false;
     return;
   }
+  const FileHandle* f = held ? held : &*opened;
   uint8_t head[kHeaderSize];
   uint8_t next[kBlockHead];
   size_t got = f->ReadAt(0, head, kHeaderSize);
   std::optional<uint64_t> generation = DecodeHeader(head, got);
   size_t next_got = f->ReadAt(journal.end, next, kBlockHead);
   if (generation != journal.generation || BlockStartsAt(next, next_got, journal.generation)) {
-    f.reset();
     RecoverJournal(ws);
   }
+}
+
+// The journal to write once PrepareJournal has made sure that what is held is the file at the
+// path: that one, else the file opened (created when missing).
+const FileHandle& JournalForWriting(Workspace& ws) {
+  auto& state = State(ws);
+  if (state.journal_file.is_open()) return state.journal_file.handle();
+  return *state.journal_file.Open(state.journal.path, O_RDWR | O_CREAT);
+}
+
+// The journal grows in steps of this size, zero-filled ahead of the blocks: a sync that leaves the
+// file's size as it was writes the block alone, not the file's size and allocation as well.
+constexpr uint64_t kJournalGrowth = 64u << 10;
+
+// Zeros after a block written at `at` up to the next step of growth, when the block would pass the
+// file's end. Zeros hold no block, so the journal ends there as before.
+void PadToGrowth(const HeldFile& journal_file, uint64_t at, Bytes& block) {
+  const uint64_t end = at + block.size();
+  if (end <= journal_file.size()) return;
+  const uint64_t grown = (end + kJournalGrowth - 1) / kJournalGrowth * kJournalGrowth;
+  block.resize(static_cast<size_t>(grown - at), 0);
 }
 
 // The atomic save: the block appended to the journal and synced, then the records written.
 // PrepareJournal comes first, before the records are compared with what the files hold.
 void WriteRecords(Workspace& ws, std::vector<PendingWrite> writes) {
   if (writes.empty()) return;
-  auto& journal = State(ws).journal;
-  const std::string& path = journal.path;
-  {
-    FileHandle jf(path, O_WRONLY | O_CREAT);
-    if (!journal.has_header) {
-      ++journal.generation;
-      jf.WriteAt(0, EncodeHeader(journal.generation).data(), kHeaderSize);
-      jf.DataSync();
-      SyncFolderOf(path);
-      journal.has_header = true;
-      journal.end = kHeaderSize;
-    }
-    Bytes block = EncodeBlock(journal.generation, writes);
-    if (journal.end > kHeaderSize && journal.end + block.size() > State(ws).journal_limit) {
-      Checkpoint(ws, jf);
-      block = EncodeBlock(journal.generation, writes);  // of the new generation
-    }
-    WriteInHalves(ws, jf, journal.end, block, {SaveStep::Kind::kJournal});
+  auto& state = State(ws);
+  auto& journal = state.journal;
+  HeldFile& held = state.journal_file;
+  const FileHandle& jf = JournalForWriting(ws);
+  if (!journal.has_header) {
+    ++journal.generation;
+    jf.WriteAt(0, EncodeHeader(journal.generation).data(), kHeaderSize);
     jf.DataSync();
-    jf.Close();
-    journal.end += block.size();
+    SyncFolderOf(journal.path);
+    held.NoteWritten(kHeaderSize);
+    journal.has_header = true;
+    journal.end = kHeaderSize;
   }
+  Bytes block = EncodeBlock(journal.generation, writes);
+  if (journal.end > kHeaderSize && journal.end + block.size() > state.journal_limit) {
+    Checkpoint(ws, jf);
+    block = EncodeBlock(journal.generation, writes);  // of the new generation
+  }
+  const size_t block_size = block.size();
+  PadToGrowth(held, journal.end, block);
+  WriteStep(ws, jf, journal.end, block, block_size / 2, {SaveStep::Kind::kJournal});
+  jf.DataSync();
+  held.NoteWritten(journal.end + block.size());
+  journal.end += block_size;
   // Committed: from here a failure leaves the journal to be replayed before the next save.
   journal.broken = true;
   ApplyWrites(ws, writes, true);
@@ -512,9 +609,17 @@ Bytes EncodeImageRecord(Workspace& ws, DataFile file, int slot) {
   return bytes;
 }
 
-// A file fault during a save is a failed save, whatever step it hit.
+// A file fault during a save is a failed save, whatever step it hit. After any fault the next
+// save opens the files afresh.
 template <class F>
-void AsSaveError(F&& f) {
+void AsSaveError(Workspace& ws, F&& f) {
+  struct CloseOnFault {
+    Workspace& ws;
+    int pending = std::uncaught_exceptions();
+    ~CloseOnFault() {
+      if (std::uncaught_exceptions() > pending) CloseHeldFiles(ws);
+    }
+  } close_on_fault{ws};
   try {
     f();
   } catch (const SaveError&) {
@@ -702,7 +807,7 @@ void AddChangedRanges(DataFile file, int slot, const Bytes& before, const Bytes&
 // One atomic save of the image's records, skipping those whose bytes equal the file's.
 void SaveRecords(Workspace& ws, const std::vector<RecordRef>& records) {
   bool stored = false;
-  AsSaveError([&] {
+  AsSaveError(ws, [&] {
     PrepareJournal(ws);
     std::vector<PendingWrite> writes;
     for (const RecordRef& r : records) {
@@ -753,7 +858,7 @@ void SaveTouched(Workspace& ws, const std::vector<int>& slots) {
 
 void SaveEventRecord(Workspace& ws, int slot, const EventRecord& rec) {
   bool stored = false;
-  AsSaveError([&] {
+  AsSaveError(ws, [&] {
     PrepareJournal(ws);
     Bytes bytes = EncodeRecord(rec, kEventRecordLength);
     if (*Known(ws, DataFile::kEvents, slot) == bytes) return;
@@ -782,10 +887,9 @@ std::vector<CommittedRecord> ReadCommittedJournal(const std::string& journal_pat
 
 void FlushSaves(Workspace& ws) {
   PrepareJournal(ws);
-  auto& journal = State(ws).journal;
-  if (!journal.has_header || journal.end == kHeaderSize) return;
-  FileHandle jf(journal.path, O_WRONLY);
-  Checkpoint(ws, jf);
+  auto& state = State(ws);
+  if (!state.journal.has_header || state.journal.end == kHeaderSize) return;
+  Checkpoint(ws, JournalForWriting(ws));
 }
 
 void SetSavedHook(Workspace& ws, std::function<void()> hook) { State(ws).saved = std::move(hook); }
@@ -793,10 +897,8 @@ void SetSavedHook(Workspace& ws, std::function<void()> hook) { State(ws).saved =
 void SetJournalLimit(Workspace& ws, size_t bytes) { State(ws).journal_limit = bytes; }
 
 void ForgetKnownRecords(Workspace& ws) {
-  for (auto& k : State(ws).known) {
-    k.path.clear();
-    for (auto& b : k.slots) b.clear();
-  }
+  ClearKnownRecords(ws);
+  CloseHeldFiles(ws);
 }
 
 void SetSaveFaultHook(Workspace& ws, std::function<void(const SaveStep&)> hook) {

@@ -1,8 +1,8 @@
 // The four random-access data files (events, boards, contracts, names): record n of each belongs
-// to event slot n. A file is opened for one operation and closed at once. A save goes through a
-// journal beside the events file so that it is atomic across the four files and durable once the
-// journal is synced, and writes only the bytes that differ from what was last read from or written
-// to that slot.
+// to event slot n. Reads open a file for one operation; the files a save writes stay open for the
+// next save as long as their paths still name them. A save goes through a journal beside the
+// events file so that it is atomic across the four files and durable once the journal is synced,
+// and writes only the bytes that differ from what was last read from or written to that slot.
 #pragma once
 
 #include <cstdint>

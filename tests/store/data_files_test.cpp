@@ -389,5 +389,68 @@ TEST(DataFiles, SaveThatEmptiesAFullJournalCanStopAnywhere) {
   }
 }
 
+// Saves keep their files open from one to the next. A file replaced or removed in between (a
+// restore, an import, another program) is never written through the old descriptor: the save goes
+// to the file the path names now.
+TEST(DataFiles, ASaveAfterAFileWasReplacedOrRemovedWritesTheFileAtThePath) {
+  enum class Change { kReplaced, kRemoved };
+  struct Case {
+    const char* name;
+    bool journal;  // else the data file `file`
+    DataFile file;
+    Change change;
+  };
+  const Case cases[] = {
+      {"events replaced", false, DataFile::kEvents, Change::kReplaced},
+      {"contracts replaced", false, DataFile::kContracts, Change::kReplaced},
+      {"contracts removed", false, DataFile::kContracts, Change::kRemoved},
+      {"journal replaced", true, DataFile::kEvents, Change::kReplaced},
+      {"journal removed", true, DataFile::kEvents, Change::kRemoved},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorkspace tw;
+    auto& ws = tw.ws();
+    int slot = testing::MakeComponent(ws, {.name = "Before"});
+    ws.image.Event(slot).EventName = "Held";
+    SaveSlots(ws, {slot});  // every file of the save is held now
+    FlushSaves(ws);
+    const std::string path = c.journal ? JournalPath(ws) : DataFilePath(ws, c.file);
+    const std::string before = FileBytes(path);
+    const std::string old_file = path + ".old";
+    std::filesystem::create_hard_link(path, old_file);
+    if (c.change == Change::kReplaced) {
+      std::filesystem::copy_file(path, path + ".copy");
+      std::filesystem::rename(path + ".copy", path);
+    } else {
+      std::filesystem::remove(path);
+    }
+
+    ws.image.Event(slot).EventName = "After";
+    ws.image.Contracts(slot).Cell(1, 1).Score = 420;
+    SaveSlots(ws, {slot});
+
+    EXPECT_EQ(FileBytes(old_file), before);
+    if (c.journal) {
+      EXPECT_FALSE(ReadCommittedJournal(path).empty());
+    } else {
+      // A removed file gets only the changed bytes: what the program knew it held is gone.
+      std::string bytes = RecordBytes(ws, c.file, slot);
+      bytes.resize(DataRecordLength(c.file), '\0');
+      const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+      if (c.file == DataFile::kEvents) {
+        EventRecord rec;
+        DecodeRecord(rec, p);
+        EXPECT_EQ(rec.EventName.Get(), "After");
+      } else {
+        ContractsRecord rec;
+        DecodeRecord(rec, p);
+        EXPECT_EQ(rec.Cell(1, 1).Score, 420);
+      }
+    }
+    EXPECT_EQ(EventNameAfterRestart(tw, slot), "After");
+  }
+}
+
 }  // namespace
 }  // namespace swiss
