@@ -228,15 +228,14 @@ std::string FoldKey(std::string_view utf8) {
   return key;
 }
 
-void KeyTable::Clear() {
-  slots_.clear();
-  keys_.clear();
-  used_ = 0;
+size_t KeyTable::CapacityFor(size_t keys) {
+  size_t capacity = 16;
+  while (capacity * 3 < keys * 4) capacity *= 2;
+  return capacity;
 }
 
 void KeyTable::Reserve(size_t keys) {
-  size_t capacity = 16;
-  while (capacity * 3 < keys * 4) capacity *= 2;
+  const size_t capacity = CapacityFor(keys);
   if (capacity > slots_.size()) Rehash(capacity);
 }
 
@@ -304,8 +303,12 @@ uint32_t KeyTable::Keep(std::string_view key) {
 }
 
 KeyTable::Builder::Builder(KeyTable& table, size_t keys, size_t bytes) : table_(table) {
-  table_.Clear();
-  table_.Reserve(keys);
+  // Slots of the right size are emptied in place: cheaper than mapping fresh memory.
+  const size_t capacity = CapacityFor(keys);
+  if (table_.slots_.size() != capacity) decltype(table_.slots_)().swap(table_.slots_);
+  table_.slots_.assign(capacity, Entry());
+  table_.keys_.clear();
+  table_.used_ = 0;
   table_.keys_.resize(std::max(bytes, kLongestKey));
   pending_.reserve(keys);
 }
@@ -372,16 +375,19 @@ std::string Clean(std::string_view text) {
 }
 
 char* TextBlocks::Take(size_t size) {
-  // Blocks double up to a huge page, so a small file costs little and a large one few blocks.
-  constexpr size_t kFirst = 64 << 10, kLargest = 2 << 20;
-  if (blocks_.empty() || used_ + size > blocks_.back().size) {
+  while (current_ < blocks_.size() && used_ + size > blocks_[current_].size) {
+    ++current_;
+    used_ = 0;
+  }
+  if (current_ == blocks_.size()) {
+    // Blocks double up to a huge page, so a small file costs little and a large one few blocks.
+    constexpr size_t kFirst = 64 << 10, kLargest = 2 << 20;
     const size_t block =
         std::max(size, blocks_.empty() ? kFirst : std::min(kLargest, 2 * blocks_.back().size));
     blocks_.reserve(blocks_.size() + 1);
     blocks_.push_back({static_cast<char*>(AllocateLarge(block)), block});
-    used_ = 0;
   }
-  char* p = blocks_.back().text + used_;
+  char* p = blocks_[current_].text + used_;
   used_ += size;
   return p;
 }
@@ -389,7 +395,18 @@ char* TextBlocks::Take(size_t size) {
 void TextBlocks::Clear() {
   for (const Block& b : blocks_) FreeLarge(b.text, b.size);
   blocks_.clear();
+  Reuse();
+}
+
+void TextBlocks::Reuse() {
+  current_ = 0;
   used_ = 0;
+}
+
+void TextBlocks::FreeUnused() {
+  for (size_t i = current_ + 1; i < blocks_.size(); ++i)
+    FreeLarge(blocks_[i].text, blocks_[i].size);
+  if (current_ + 1 < blocks_.size()) blocks_.resize(current_ + 1);
 }
 
 MemberEntry::MemberEntry(const StoredTexts& stored, TextBlocks& blocks)
@@ -488,7 +505,7 @@ void MemberIndex::Build(const std::string& path,
   valid_ = false;
   path_ = path;
   entries_.assign(1, MemberEntry());
-  texts_.Clear();
+  texts_.Reuse();
   const int count = MemberFileCount(path);
   const auto records = static_cast<size_t>(count);
   entries_.reserve(records + 1);
@@ -525,6 +542,7 @@ void MemberIndex::Build(const std::string& path,
     return true;
   });
   for (KeyTable::Builder& b : builders) b.Finish();
+  texts_.FreeUnused();
   valid_ = true;
 }
 

@@ -41,6 +41,11 @@ class TextBlocks {
   // Room for `size` bytes.
   char* Take(size_t size);
   void Clear();
+  // Forgets every text but keeps the blocks for the next ones, so a rebuild reuses memory that
+  // is already mapped.
+  void Reuse();
+  // Frees the blocks past the one in use.
+  void FreeUnused();
 
  private:
   struct Block {
@@ -48,7 +53,8 @@ class TextBlocks {
     size_t size;
   };
   std::vector<Block> blocks_;
-  size_t used_ = 0;  // of the last block
+  size_t current_ = 0;  // the block being filled
+  size_t used_ = 0;     // of that block
 };
 
 // The key fields of one record, as the lookups and scans need them (texts trimmed, UTF-8).
@@ -92,7 +98,6 @@ class KeyTable {
   };
   static constexpr size_t kLongestKey = 255;
 
-  void Clear();
   // Room for `keys` keys without growing.
   void Reserve(size_t keys);
   // The holder of key, nullptr when no record holds it.
@@ -157,6 +162,8 @@ class KeyTable {
   size_t Probe(std::string_view key, uint64_t hash) const {
     return Probe(key, hash & (slots_.size() - 1), Check(key, hash));
   }
+  // Slots for `keys` keys: a power of two, at most three quarters used.
+  static size_t CapacityFor(size_t keys);
   // Appends a key's text, returning its offset.
   uint32_t Keep(std::string_view key);
   void Rehash(size_t capacity);
