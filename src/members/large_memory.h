@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace swiss {
 
@@ -21,6 +22,11 @@ struct LargeAllocator {
 
   T* allocate(size_t n) { return static_cast<T*>(AllocateLarge(n * sizeof(T))); }
   void deallocate(T* p, size_t n) noexcept { FreeLarge(p, n * sizeof(T)); }
+  // Default-initialises, so a vector of bytes grows without clearing them first.
+  template <class U>
+  void construct(U* p) {
+    ::new (static_cast<void*>(p)) U;
+  }
   template <class U>
   bool operator==(const LargeAllocator<U>&) const {
     return true;

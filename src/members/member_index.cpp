@@ -215,55 +215,7 @@ struct StoredTexts {
   char digits_[kNumberBytes];  // NBONo without its NULs
 };
 
-namespace {
-
-// Adds keys to a table a few keys after hashing them, so each slot is loaded by the time of its
-// add and a run of adds overlaps its cache misses.
-class KeyFeed {
- public:
-  explicit KeyFeed(KeyTable& table) : table_(table) {}
-
-  // Where to fold the next key (room for kNameKeyBytes); Add then adds it.
-  char* Next() {
-    Pending& p = ring_[queued_ % kAhead];
-    Put(p);
-    return p.key;
-  }
-  // Record n holds the key of `length` bytes folded at Next().
-  void Add(size_t length, int n) {
-    Pending& p = ring_[queued_ % kAhead];
-    p.n = n;
-    p.length = length;
-    p.hash = KeyTable::Hash(std::string_view(p.key, length));
-    table_.Prefetch(p.hash);
-    ++queued_;
-  }
-  void Finish() {
-    for (Pending& p : ring_) Put(p);
-  }
-
- private:
-  static constexpr size_t kAhead = 16;
-  struct Pending {
-    int n = 0;  // 0: nothing to add
-    uint64_t hash = 0;
-    size_t length = 0;
-    char key[kNameKeyBytes];
-  };
-  void Put(Pending& p) {
-    if (p.n == 0) return;
-    KeyTable::Holder& h = table_.Slot(std::string_view(p.key, p.length), p.hash);
-    if (h.count == 0 || p.n < h.first) h.first = p.n;
-    ++h.count;
-    p.n = 0;
-  }
-
-  KeyTable& table_;
-  std::array<Pending, kAhead> ring_;
-  size_t queued_ = 0;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 void FoldKeyInto(std::string_view utf8, std::string& key) {
   key.assign(utf8);
@@ -276,23 +228,20 @@ std::string FoldKey(std::string_view utf8) {
   return key;
 }
 
-void KeyTable::Clear() {
-  slots_.clear();
-  keys_.clear();
-  used_ = 0;
-}
-
-void KeyTable::Reserve(size_t keys, size_t bytes) {
+size_t KeyTable::CapacityFor(size_t keys) {
   size_t capacity = 16;
   while (capacity * 3 < keys * 4) capacity *= 2;
-  if (capacity > slots_.size()) Rehash(capacity);
-  keys_.reserve(bytes);
+  return capacity;
 }
 
-inline size_t KeyTable::Probe(std::string_view key, uint64_t hash) const {
+void KeyTable::Reserve(size_t keys) {
+  const size_t capacity = CapacityFor(keys);
+  if (capacity > slots_.size()) Rehash(capacity);
+}
+
+inline size_t KeyTable::Probe(std::string_view key, size_t home, uint32_t check) const {
   const size_t mask = slots_.size() - 1;
-  const uint32_t check = Check(key, hash);
-  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+  for (size_t i = home;; i = (i + 1) & mask) {
     const Entry& e = slots_[i];
     if (e.offset == kEmpty || (e.check == check && KeyAt(e) == key)) return i;
   }
@@ -334,22 +283,74 @@ uint64_t KeyTable::Hash(std::string_view key) {
   return mix(h, h >> 32);
 }
 
-void KeyTable::Prefetch(uint64_t hash) const {
-  if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
-}
-
 KeyTable::Holder& KeyTable::Slot(std::string_view key, uint64_t hash) {
   if ((used_ + 1) * 4 > slots_.size() * 3) Rehash(std::max<size_t>(16, slots_.size() * 2));
   if (key.size() > kLongestKey) throw AppError(5, "Invalid procedure call or argument");
   Entry& e = slots_[Probe(key, hash)];
   if (e.offset == kEmpty) {
-    if (keys_.size() + key.size() >= kEmpty) throw AppError(7, "Out of memory");
     e.check = Check(key, hash);
-    e.offset = static_cast<uint32_t>(keys_.size());
-    keys_.append(key.data(), key.size());
+    e.offset = Keep(key);
     ++used_;
   }
   return e.holder;
+}
+
+uint32_t KeyTable::Keep(std::string_view key) {
+  if (keys_.size() + key.size() >= kEmpty) throw AppError(7, "Out of memory");
+  const auto offset = static_cast<uint32_t>(keys_.size());
+  keys_.insert(keys_.end(), key.begin(), key.end());
+  return offset;
+}
+
+KeyTable::Builder::Builder(KeyTable& table, size_t keys, size_t bytes) : table_(table) {
+  // Slots of the right size are emptied in place: cheaper than mapping fresh memory.
+  const size_t capacity = CapacityFor(keys);
+  if (table_.slots_.size() != capacity) decltype(table_.slots_)().swap(table_.slots_);
+  table_.slots_.assign(capacity, Entry());
+  table_.keys_.clear();
+  table_.used_ = 0;
+  table_.keys_.resize(std::max(bytes, kLongestKey));
+  pending_.reserve(keys);
+}
+
+void KeyTable::Builder::Grow() { table_.keys_.resize(2 * table_.keys_.size() + kLongestKey); }
+
+void KeyTable::Builder::Add(size_t length, int n) {
+  if (length > kLongestKey) throw AppError(5, "Invalid procedure call or argument");
+  if (used_ + length >= kEmpty) throw AppError(7, "Out of memory");
+  const std::string_view key(table_.keys_.data() + used_, length);
+  const uint64_t hash = Hash(key);
+  pending_.push_back(
+      {static_cast<uint32_t>(hash), Check(key, hash), static_cast<uint32_t>(used_), n});
+  used_ += length;
+}
+
+void KeyTable::Builder::Finish() {
+  KeyTable& t = table_;
+  t.keys_.resize(used_);
+  t.Reserve(pending_.size());  // in case the file grew while it was read
+  const size_t mask = t.slots_.size() - 1;
+  // Keys ordered on the top bits of their home slot, record order kept among equal ones; then
+  // added in that order, each probe stays within a stretch of the table already in the cache.
+  constexpr unsigned kBits = 11;
+  unsigned shift = 0;
+  while ((mask >> shift) >= (size_t{1} << kBits)) ++shift;
+  std::array<size_t, (size_t{1} << kBits) + 1> start{};
+  for (const Key& k : pending_) ++start[((k.hash & mask) >> shift) + 1];
+  for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  decltype(pending_) ordered(pending_.size());
+  for (const Key& k : pending_) ordered[start[(k.hash & mask) >> shift]++] = k;
+  pending_.clear();
+  for (const Key& k : ordered) {
+    Entry& e = t.slots_[t.Probe(t.KeyAt(k.offset, k.check), k.hash & mask, k.check)];
+    if (e.offset == kEmpty) {
+      e.check = k.check;
+      e.offset = k.offset;
+      ++t.used_;
+    }
+    if (e.holder.count == 0 || k.n < e.holder.first) e.holder.first = k.n;
+    ++e.holder.count;
+  }
 }
 
 void KeyTable::Rehash(size_t capacity) {
@@ -374,16 +375,19 @@ std::string Clean(std::string_view text) {
 }
 
 char* TextBlocks::Take(size_t size) {
-  // Blocks double up to a huge page, so a small file costs little and a large one few blocks.
-  constexpr size_t kFirst = 64 << 10, kLargest = 2 << 20;
-  if (blocks_.empty() || used_ + size > blocks_.back().size) {
+  while (current_ < blocks_.size() && used_ + size > blocks_[current_].size) {
+    ++current_;
+    used_ = 0;
+  }
+  if (current_ == blocks_.size()) {
+    // Blocks double up to a huge page, so a small file costs little and a large one few blocks.
+    constexpr size_t kFirst = 64 << 10, kLargest = 2 << 20;
     const size_t block =
         std::max(size, blocks_.empty() ? kFirst : std::min(kLargest, 2 * blocks_.back().size));
     blocks_.reserve(blocks_.size() + 1);
     blocks_.push_back({static_cast<char*>(AllocateLarge(block)), block});
-    used_ = 0;
   }
-  char* p = blocks_.back().text + used_;
+  char* p = blocks_[current_].text + used_;
   used_ += size;
   return p;
 }
@@ -391,7 +395,18 @@ char* TextBlocks::Take(size_t size) {
 void TextBlocks::Clear() {
   for (const Block& b : blocks_) FreeLarge(b.text, b.size);
   blocks_.clear();
+  Reuse();
+}
+
+void TextBlocks::Reuse() {
+  current_ = 0;
   used_ = 0;
+}
+
+void TextBlocks::FreeUnused() {
+  for (size_t i = current_ + 1; i < blocks_.size(); ++i)
+    FreeLarge(blocks_[i].text, blocks_[i].size);
+  if (current_ + 1 < blocks_.size()) blocks_.resize(current_ + 1);
 }
 
 MemberEntry::MemberEntry(const StoredTexts& stored, TextBlocks& blocks)
@@ -490,17 +505,16 @@ void MemberIndex::Build(const std::string& path,
   valid_ = false;
   path_ = path;
   entries_.assign(1, MemberEntry());
-  texts_.Clear();
+  texts_.Reuse();
   const int count = MemberFileCount(path);
   const auto records = static_cast<size_t>(count);
   entries_.reserve(records + 1);
   // Room for every record's key, so no table grows while the file is read.
   const size_t longest[kMaps] = {kNumberBytes, kTagBytes, kNameKeyBytes};
-  for (int w = 0; w < kMaps; ++w) {
-    maps_[w].Clear();
-    maps_[w].Reserve(records, records * (sizeof(uint32_t) + longest[w]));
-  }
-  KeyFeed feeds[kMaps] = {KeyFeed(maps_[kNumber]), KeyFeed(maps_[kTag]), KeyFeed(maps_[kName])};
+  KeyTable::Builder builders[kMaps] = {
+      KeyTable::Builder(maps_[kNumber], records, records * longest[kNumber]),
+      KeyTable::Builder(maps_[kTag], records, records * longest[kTag]),
+      KeyTable::Builder(maps_[kName], records, records * longest[kName])};
   ForEachMemberRun(path, [&](int n, const uint8_t* bytes, int run) {
     for (int i = 0; i < run; ++i, ++n) {
       const StoredTexts stored(bytes + static_cast<size_t>(i) * kMemberRecordLength);
@@ -509,22 +523,26 @@ void MemberIndex::Build(const std::string& path,
         // Blank numbers and tags are no keys; the name map keeps every name.
         const bool ascii = stored.ascii;
         if (!stored.clean_number.empty()) {
-          feeds[kNumber].Add(FoldTo(stored.clean_number, ascii, feeds[kNumber].Next()), n);
+          KeyTable::Builder& b = builders[kNumber];
+          b.Add(FoldTo(stored.clean_number, ascii, b.Next()), n);
         }
         if (!stored.tag.empty()) {
-          feeds[kTag].Add(FoldTo(stored.tag, ascii, feeds[kTag].Next()), n);
+          KeyTable::Builder& b = builders[kTag];
+          b.Add(FoldTo(stored.tag, ascii, b.Next()), n);
         }
-        char* name = feeds[kName].Next();
+        KeyTable::Builder& b = builders[kName];
+        char* name = b.Next();
         size_t length = FoldTo(stored.first, ascii, name);
         name[length++] = ' ';
         length += FoldTo(stored.surname, ascii, name + length);
-        feeds[kName].Add(length, n);
+        b.Add(length, n);
       }
       if (progress) progress(n, count);
     }
     return true;
   });
-  for (KeyFeed& feed : feeds) feed.Finish();
+  for (KeyTable::Builder& b : builders) b.Finish();
+  texts_.FreeUnused();
   valid_ = true;
 }
 

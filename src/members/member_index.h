@@ -41,6 +41,11 @@ class TextBlocks {
   // Room for `size` bytes.
   char* Take(size_t size);
   void Clear();
+  // Forgets every text but keeps the blocks for the next ones, so a rebuild reuses memory that
+  // is already mapped.
+  void Reuse();
+  // Frees the blocks past the one in use.
+  void FreeUnused();
 
  private:
   struct Block {
@@ -48,7 +53,8 @@ class TextBlocks {
     size_t size;
   };
   std::vector<Block> blocks_;
-  size_t used_ = 0;  // of the last block
+  size_t current_ = 0;  // the block being filled
+  size_t used_ = 0;     // of that block
 };
 
 // The key fields of one record, as the lookups and scans need them (texts trimmed, UTF-8).
@@ -92,9 +98,8 @@ class KeyTable {
   };
   static constexpr size_t kLongestKey = 255;
 
-  void Clear();
-  // Room for `keys` keys of `bytes` bytes in all without growing.
-  void Reserve(size_t keys, size_t bytes = 0);
+  // Room for `keys` keys without growing.
+  void Reserve(size_t keys);
   // The holder of key, nullptr when no record holds it.
   const Holder* Find(std::string_view key) const;
   Holder* Find(std::string_view key);
@@ -103,8 +108,40 @@ class KeyTable {
   Holder& Slot(std::string_view key, uint64_t hash);
 
   static uint64_t Hash(std::string_view key);
-  // Starts loading the slot of a key about to be added, so a run of adds overlaps its misses.
-  void Prefetch(uint64_t hash) const;
+
+  // Builds a table afresh from keys given in record order. Each key's home slot is noted as it
+  // comes; the keys are then added in the order of their home slots, so a large build walks
+  // the table once from start to end instead of one cache miss per key.
+  class Builder {
+   public:
+    // Empties `table`, with room for `keys` keys of `bytes` bytes in all.
+    Builder(KeyTable& table, size_t keys, size_t bytes);
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+    ~Builder() { table_.keys_.resize(used_); }
+
+    // Where to put the next key (room for kLongestKey bytes); Add then takes it.
+    char* Next() {
+      if (table_.keys_.size() < used_ + kLongestKey) Grow();
+      return table_.keys_.data() + used_;
+    }
+    // Record n holds the key of `length` bytes put at Next(). Keys come in record order.
+    void Add(size_t length, int n);
+    // Adds the keys: the table is ready.
+    void Finish();
+
+   private:
+    struct Key {
+      uint32_t hash;    // the low bits of the key's hash
+      uint32_t check;   // as in Entry
+      uint32_t offset;  // of its text in the table's keys_
+      int32_t n;
+    };
+    void Grow();
+    KeyTable& table_;
+    std::vector<Key, LargeAllocator<Key>> pending_;
+    size_t used_ = 0;  // bytes of the table's keys_ holding keys
+  };
 
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
@@ -116,16 +153,24 @@ class KeyTable {
   static uint32_t Check(std::string_view key, uint64_t hash) {
     return static_cast<uint32_t>(hash >> 40) << 8 | static_cast<uint32_t>(key.size());
   }
-  std::string_view KeyAt(const Entry& e) const {
-    return std::string_view(keys_.data() + e.offset, e.check & 0xFF);
+  std::string_view KeyAt(uint32_t offset, uint32_t check) const {
+    return std::string_view(keys_.data() + offset, check & 0xFF);
   }
-  // The key's slot or a free one (key at most kLongestKey bytes).
-  size_t Probe(std::string_view key, uint64_t hash) const;
+  std::string_view KeyAt(const Entry& e) const { return KeyAt(e.offset, e.check); }
+  // The key's slot or a free one, probing from `home` (key at most kLongestKey bytes).
+  size_t Probe(std::string_view key, size_t home, uint32_t check) const;
+  size_t Probe(std::string_view key, uint64_t hash) const {
+    return Probe(key, hash & (slots_.size() - 1), Check(key, hash));
+  }
+  // Slots for `keys` keys: a power of two, at most three quarters used.
+  static size_t CapacityFor(size_t keys);
+  // Appends a key's text, returning its offset.
+  uint32_t Keep(std::string_view key);
   void Rehash(size_t capacity);
 
   // A power of two in size, at most three quarters used.
   std::vector<Entry, LargeAllocator<Entry>> slots_;
-  std::basic_string<char, std::char_traits<char>, LargeAllocator<char>> keys_;  // the keys' texts
+  std::vector<char, LargeAllocator<char>> keys_;  // the keys' texts
   size_t used_ = 0;
 };
 

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "members/member_fixture.h"
 #include "members/member_index.h"
@@ -260,6 +263,58 @@ TEST_F(MembersTest, IndexKeptInStepMatchesAFreshBuild) {
     }
   }
   EXPECT_FALSE(fresh.NameByNumber("").has_value());
+}
+
+// A table built in one go finds what one filled key by key finds, with keys repeated, probes
+// running past the last slot, and more keys than the builder was told to expect.
+TEST(KeyTableTest, BuiltInOneGoMatchesKeyByKey) {
+  struct Case {
+    size_t keys, expected;
+  };
+  const Case cases[] = {{0, 0}, {1, 1}, {12, 12}, {13, 13}, {300, 300}, {5000, 5000}, {60, 2}};
+  std::mt19937 rng(20261214);
+  for (const Case& c : cases) {
+    std::vector<std::string> keys;
+    for (size_t i = 0; i < c.keys; ++i) {
+      std::string key(rng() % 6, 'A');
+      for (char& ch : key) ch = static_cast<char>('A' + rng() % 3);
+      keys.push_back(key);
+    }
+    KeyTable one_go, key_by_key;
+    {
+      KeyTable::Builder builder(one_go, c.expected, c.expected * 2);
+      for (size_t i = 0; i < keys.size(); ++i) {
+        std::copy(keys[i].begin(), keys[i].end(), builder.Next());
+        builder.Add(keys[i].size(), static_cast<int>(i) + 1);
+      }
+      builder.Finish();
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+      KeyTable::Holder& h = key_by_key.Slot(keys[i]);
+      if (h.count == 0) h.first = static_cast<int>(i) + 1;
+      ++h.count;
+    }
+    const KeyTable copy = one_go;
+    for (int length = 0; length <= 6; ++length) {
+      for (int k = 0; k < 1 << (2 * length); ++k) {
+        std::string key(static_cast<size_t>(length), 'A');
+        int code = k;
+        for (char& ch : key) {
+          ch = static_cast<char>('A' + code % 4);  // 'D' is never held
+          code /= 4;
+        }
+        const KeyTable::Holder* want = key_by_key.Find(key);
+        const KeyTable* tables[] = {&one_go, &copy};
+        for (const KeyTable* table : tables) {
+          const KeyTable::Holder* got = table->Find(key);
+          ASSERT_EQ(got == nullptr, want == nullptr) << c.keys << " " << key;
+          if (want == nullptr) continue;
+          EXPECT_EQ(got->first, want->first) << c.keys << " " << key;
+          EXPECT_EQ(got->count, want->count) << c.keys << " " << key;
+        }
+      }
+    }
+  }
 }
 
 // A build reads each stored text as FixedText::Get reads it and keys it as a write does, whatever
