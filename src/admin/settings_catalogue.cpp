@@ -1,6 +1,7 @@
 #include "admin/settings_catalogue.h"
 
 #include <string_view>
+#include <unordered_map>
 
 namespace swiss {
 
@@ -85,10 +86,41 @@ bool Matches(std::string_view pattern, std::string_view name) {
   return name == pattern;
 }
 
+std::string ExactKey(std::string_view app, std::string_view section, std::string_view key) {
+  std::string k;
+  k.reserve(app.size() + section.size() + key.size() + 2);
+  k.append(app).append(1, '\x1f').append(section).append(1, '\x1f').append(key);
+  return k;
+}
+
+// The entries of their own (no pattern), by application, section and key; the first of equal
+// entries wins, as in the catalogue's order. Reads run on hot paths (totals, names), so the
+// common case must not walk the whole catalogue.
+const std::unordered_map<std::string, const SettingDef*>& ExactEntries() {
+  static const auto kIndex = [] {
+    std::unordered_map<std::string, const SettingDef*> index;
+    for (const SettingDef* d : SettingsCatalogue()) {
+      std::string_view section = d->section, key = d->key;
+      auto pattern = [](std::string_view s) {
+        return !s.empty() && (s.front() == '*' || s.back() == '*');
+      };
+      if (!pattern(section) && !pattern(key)) index.emplace(ExactKey(d->app, section, key), d);
+    }
+    return index;
+  }();
+  return kIndex;
+}
+
 }  // namespace
 
 const SettingDef* FindSetting(const SettingsStore& store, const std::string& app,
                               const std::string& section, const std::string& key) {
+  const bool in_data_folder = store.data_folder() == app;
+  if (in_data_folder || app != kDataFolderApp) {
+    const auto& exact = ExactEntries();
+    auto hit = exact.find(ExactKey(in_data_folder ? kDataFolderApp : app, section, key));
+    if (hit != exact.end()) return hit->second;
+  }
   const SettingDef* family = nullptr;
   for (const SettingDef* d : SettingsCatalogue()) {
     const bool data_folder = std::string_view(d->app) == kDataFolderApp;

@@ -334,10 +334,17 @@ void SetDictNBOList(Workspace& ws) {
 void CombineNames(Workspace& ws) {
   try {
     NamesTables& t = Names(ws);
-    t.EventTeamName.Fill({});
-    t.EventPlayerEntry.Fill({});
-    t.EventPlayerName.Fill({});
-    t.EventPlayerNumber.Fill(0);
+    // Rows past those the last combine filled are empty already: clearing only those keeps a
+    // recombine (every totals run) proportional to the event, not to the largest one.
+    for (int k = 1; k <= t.filled_rows; ++k) {
+      t.EventTeamName(k).clear();
+      for (int p = 1; p <= kMaxPlayers; ++p) {
+        t.EventPlayerEntry(p, k).clear();
+        t.EventPlayerName(p, k).clear();
+        t.EventPlayerNumber(p, k) = 0;
+      }
+    }
+    t.filled_rows = 0;
     t.EventTeamCount = 0;
     EventRecord& ev = ws.Current();
     const bool proper_case = ProperCaseNames(ws);
@@ -349,7 +356,7 @@ void CombineNames(Workspace& ws) {
       if (ev.EventKind == kKindMultiSession && component.PartNumber != 1) continue;
       NamesRecord& names = ws.image.Names(slot);
       for (int j = 1; j <= component.TeamSlots && k < kMaxTeams; ++j) {
-        ++k;
+        t.filled_rows = ++k;
         t.EventTeamName(k) = names.TeamName(j).Get();
         for (int p = 1; p <= kMaxPlayers; ++p) {
           std::string entry = Trim(RemoveNuls(names.PlayerName(j, p).Get()));

@@ -28,6 +28,7 @@ struct NamesTables {
   Arr2<std::string, kMaxPlayers, kMaxTeams> EventPlayerName;
   Arr2<float, kMaxPlayers, kMaxTeams> EventPlayerNumber;  // numeric entries, else 0
   int EventTeamCount = 0;
+  int filled_rows = 0;  // rows the last combine wrote to (more than the count if it failed)
 
   // National list: membership number as it stands in the file -> first name / surname, keyed
   // case-insensitively (FoldKey). Cleared by a new download.

@@ -632,9 +632,12 @@ void AsSaveError(Workspace& ws, F&& f) {
 }
 
 // Decodes and checks into a record of its own, so that a refused record never reaches the image.
+// That record is kept for the next decode: the decode writes every stored field, and a fresh one
+// would be zero-filled first (tens of KB for each record read).
 template <class Record>
-std::unique_ptr<Record> DecodeChecked(const std::string& name, int slot, const uint8_t* bytes) {
-  auto decoded = std::make_unique<Record>();
+const Record& DecodeChecked(const std::string& name, int slot, const uint8_t* bytes) {
+  static thread_local const auto scratch = std::make_unique<Record>();
+  Record* decoded = scratch.get();
   DecodeRecord(*decoded, bytes);
   std::string error;
   if constexpr (std::is_same_v<Record, EventRecord>) {
@@ -643,7 +646,7 @@ std::unique_ptr<Record> DecodeChecked(const std::string& name, int slot, const u
     error = CheckBoardsRecord(*decoded, name, slot);
   }
   if (!error.empty()) throw RefusedError(error);
-  return decoded;
+  return *decoded;
 }
 
 // Decodes one record's bytes into the image after checking its counts and indexes. A damaged
@@ -652,16 +655,16 @@ void DecodeIntoImage(Workspace& ws, DataFile file, int slot, const uint8_t* byte
   const std::string name = fs::path(DataFilePath(ws, file)).filename().string();
   switch (file) {
     case DataFile::kEvents:
-      ws.image.Event(slot) = *DecodeChecked<EventRecord>(name, slot, bytes);
+      ws.image.Event(slot) = DecodeChecked<EventRecord>(name, slot, bytes);
       break;
     case DataFile::kBoards:
-      ws.image.Boards(slot) = *DecodeChecked<BoardsRecord>(name, slot, bytes);
+      ws.image.Boards(slot) = DecodeChecked<BoardsRecord>(name, slot, bytes);
       break;
     case DataFile::kContracts:
-      ws.image.Contracts(slot) = *DecodeChecked<ContractsRecord>(name, slot, bytes);
+      ws.image.Contracts(slot) = DecodeChecked<ContractsRecord>(name, slot, bytes);
       break;
     case DataFile::kNames:
-      ws.image.Names(slot) = *DecodeChecked<NamesRecord>(name, slot, bytes);
+      ws.image.Names(slot) = DecodeChecked<NamesRecord>(name, slot, bytes);
       break;
   }
 }
@@ -719,7 +722,7 @@ void ReadIntoImage(Workspace& ws, DataFile file, const std::vector<int>& slots) 
     // A record only partly in the file is not known: saving it must extend the file.
     Bytes* known = Known(ws, file, slot);
     if (got == len) {
-      *known = buf;
+      known->swap(buf);  // buf is read over next
     } else {
       known->clear();
     }

@@ -56,12 +56,20 @@ inline void WriteBytes(const std::string& path, const void* data, size_t size) {
   out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+// Messages dropped, not kept: a list growing with every input would make the fuzzer's leak
+// check scan the whole heap after each one.
+class QuietUi : public ConsoleUi {
+ public:
+  using ConsoleUi::ConsoleUi;
+  void Message(const std::string&, const std::string&) override {}
+};
+
 // The services one run needs: messages swallowed, every question answered Yes. An empty
 // settings path keeps the settings in memory.
 struct Services {
   std::ostringstream sink;
   std::istringstream no_input;
-  ConsoleUi ui{sink, no_input, false};
+  QuietUi ui{sink, no_input, false};
   SettingsStore settings;
   FixedClock clock{DateTime{2026, 12, 13, 19, 30, 0}};
   explicit Services(const std::string& settings_path) : settings(settings_path) {
