@@ -2,6 +2,10 @@
 
 #include <csv.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
 #include "app/error.h"
 #include "app/text.h"
 
@@ -72,6 +76,14 @@ std::string CsvQuotedLine(const std::vector<std::string>& values) {
     line += '"';
   }
   return line + kCrLf;
+}
+
+int FieldAsInt(const std::string& numeric) {
+  const double value = std::strtod(numeric.c_str(), nullptr);  // +-HUGE_VAL past a double
+  if (std::isnan(value)) return 0;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(value);
 }
 
 }  // namespace swiss

@@ -18,6 +18,10 @@ struct CsvRow {
 // their bytes; blanks around unquoted fields are dropped.
 std::vector<CsvRow> ReadCsvRows(std::string_view text);
 
+// A field that IsNumeric accepts, as a whole number: truncated and held to the range of int. A file
+// may hold any number of digits, and the plain cast is undefined past that range.
+int FieldAsInt(const std::string& numeric);
+
 // One CSV line: every value in double quotes (inner quotes doubled), separated by commas, CR LF.
 std::string CsvQuotedLine(const std::vector<std::string>& values);
 

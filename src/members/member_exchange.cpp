@@ -219,7 +219,7 @@ void SetField(RankLevels& ranks, Incoming& in, Field field, std::string_view raw
     case Field::kEmailResults: {
       int choice = 0;
       if (IsNumeric(value)) {
-        choice = std::clamp(static_cast<int>(std::stod(value)), 0, 2);
+        choice = std::clamp(FieldAsInt(value), 0, 2);
       } else {
         for (int i = 0; i < 3; ++i) {
           if (FoldKey(value) == FoldKey(kEmailChoices[i])) choice = i;
@@ -238,8 +238,8 @@ void SetField(RankLevels& ranks, Incoming& in, Field field, std::string_view raw
     }
     case Field::kRank: {
       // A rank that is not a number counts as the lowest national code.
-      const double code = IsNumeric(value) ? std::stod(value) : 1100.0;
-      rec.MPRank = static_cast<int16_t>(ranks.Of(static_cast<int>(code)));
+      const int code = IsNumeric(value) ? FieldAsInt(value) : 1100;
+      rec.MPRank = static_cast<int16_t>(ranks.Of(code));
       break;
     }
     case Field::kGrade: {
@@ -251,7 +251,7 @@ void SetField(RankLevels& ranks, Incoming& in, Field field, std::string_view raw
       break;
     }
     case Field::kPid:
-      in.pid = IsNumeric(value) ? static_cast<int>(std::stod(value)) : -1;
+      in.pid = IsNumeric(value) ? FieldAsInt(value) : -1;
       break;
   }
 }

@@ -203,8 +203,7 @@ bool SetAllNationalDetails(Workspace& ws, const StratSettings& s, NationalUpdate
       }
       rec.County = CountyName(it->second.county);
       if (IsNumeric(it->second.rank)) {
-        rec.MPRank =
-            static_cast<int16_t>(MPLIndex(ws, static_cast<int>(std::stod(it->second.rank))));
+        rec.MPRank = static_cast<int16_t>(MPLIndex(ws, FieldAsInt(it->second.rank)));
       }
       if (s.by_grade || s.set_handicaps) {
         GradeReply reply = ReadGrade(ws, rec.NBONo.Get());

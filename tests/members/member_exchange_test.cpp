@@ -83,6 +83,23 @@ TEST_F(MemberExchangeTest, OtherColumnsTakeTheirValues) {
   EXPECT_EQ(b.Strat.Get(), "A");
 }
 
+// A file may hold any number of digits where a whole number is expected: held to the range of
+// whole numbers, never cast past it.
+TEST_F(MemberExchangeTest, NumbersWithMoreDigitsThanAnyWholeNumber) {
+  const std::string big = "5555555555555555555555";
+  const std::string csv = "F,S,EMAILLIST,MPRANK\n"
+                          "Ann,Able," + big + "," + big + "\n"
+                          "Bob,Baker,-" + big + ",-" + big + "\n"
+                          "Cy,Cole,2,2147483647\n";
+  ASSERT_TRUE(ImportCSV(ws, csv).imported);
+  EXPECT_EQ(Player(1).EmailResults, 2);
+  EXPECT_EQ(Player(2).EmailResults, 0);
+  EXPECT_EQ(Player(1).MPRank, Player(3).MPRank);
+
+  EXPECT_FALSE(ImportCSV(ws, "PID,F,S\n" + big + ",Di,Dale\n").imported);
+  EXPECT_EQ(tw.ui().LastMessage(), "The file has an invalid PID > " + std::to_string(kMemberLimit));
+}
+
 TEST_F(MemberExchangeTest, MessyFilesImportTheSameNames) {
   // é, ß and ø in a UTF-8 file with a byte-order mark and CR LF, and in a Windows-1252 file with
   // LF, blank lines and a quoted comma; both give the same Windows-1252 records.
