@@ -682,7 +682,7 @@ void MembersScreen::lstEvents_Click(int slot) {
       const EventRecord& part = ws_.image.Event(component);
       if (ev.EventKind == kKindMultiSession && part.PartNumber != 1) continue;
       const NamesRecord& names = ws_.image.Names(component);
-      for (int j = 1; j <= part.TeamSlots; ++j) {
+      for (int j = 1; j <= part.TeamSlots && j <= kMaxTeamSlots; ++j) {
         const int team = part.FirstTeam + j - 1;
         for (int p = 1; p <= kMaxPlayers; ++p) {
           const std::string entry = names.PlayerName(j, p).Get();

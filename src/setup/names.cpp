@@ -355,7 +355,8 @@ void CombineNames(Workspace& ws) {
       const EventRecord& component = ws.image.Event(slot);
       if (ev.EventKind == kKindMultiSession && component.PartNumber != 1) continue;
       NamesRecord& names = ws.image.Names(slot);
-      for (int j = 1; j <= component.TeamSlots && k < kMaxTeams; ++j) {
+      // A section holds at most kMaxTeamSlots names, whatever a damaged list makes a section of.
+      for (int j = 1; j <= component.TeamSlots && j <= kMaxTeamSlots && k < kMaxTeams; ++j) {
         t.filled_rows = ++k;
         t.EventTeamName(k) = names.TeamName(j).Get();
         for (int p = 1; p <= kMaxPlayers; ++p) {

@@ -116,7 +116,8 @@ void NamesScreen::BuildGrid() {
     const EventRecord& component = ws_.image.Event(slot);
     if (IsMultiSession() && component.PartNumber != 1) continue;
     const NamesRecord& names = ws_.image.Names(slot);
-    for (int j = 1; j <= component.TeamSlots && shown < ev.TeamCount; ++j, ++shown) {
+    for (int j = 1; j <= component.TeamSlots && j <= kMaxTeamSlots && shown < ev.TeamCount;
+         ++j, ++shown) {
       for (int half = 0; half < (two_rows ? 2 : 1); ++half) {
         std::array<Cell, kColCount> cells;
         if (half == 0) {

@@ -184,5 +184,17 @@ TEST_F(NamesTest, CombineNamesTakesSessionOneOfAMultiSessionEvent) {
   EXPECT_EQ(Names(ws()).EventTeamName(1), "Session one");
 }
 
+// A damaged data set whose control lists itself as a section: its team slots count a whole event,
+// but a names record holds one section's.
+TEST_F(NamesTest, CombineNamesReadsNoTeamPastTheNamesRecord) {
+  MakeEvent(2, 4);
+  EventRecord& control = ws().image.Event(1);
+  control.SectionSlotCount = 2;
+  control.SectionSlots(2) = 1;
+  control.TeamSlots = kMaxTeamSlots + 32;
+  CombineNames(ws());
+  EXPECT_EQ(Names(ws()).EventTeamCount, 2 + kMaxTeamSlots);
+}
+
 }  // namespace
 }  // namespace swiss
