@@ -52,7 +52,6 @@ bool IsControlKind(int kind) { return kind == kKindMultiSection || kind == kKind
 }  // namespace
 
 std::string CheckEventRecord(const EventRecord& ev, const std::string& file, int slot) {
-  if (ev.SlotNumber == 0) return {};
   RangeCheck check(file, slot);
   // A control event counts the team slots of all its sections; a component only its own tables.
   const int team_slots = IsControlKind(ev.EventKind) ? kMaxTeams : kMaxTeamSlots;
@@ -60,7 +59,9 @@ std::string CheckEventRecord(const EventRecord& ev, const std::string& file, int
     const char* name;
     int value, lo, hi;
   } scalars[] = {
-      {"SlotNumber", ev.SlotNumber, 1, kMaxSlots},
+      // 0 marks a free slot, whose record may still be read: a control's section, an event
+      // opened by number before its slot is looked at.
+      {"SlotNumber", ev.SlotNumber, 0, kMaxSlots},
       {"RoundCount", ev.RoundCount, 0, kMaxRounds},
       {"SectionSlotCount", ev.SectionSlotCount, 0, kMaxComponents},
       {"PartCount", ev.PartCount, 0, kMaxSessions},

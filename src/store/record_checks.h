@@ -11,7 +11,7 @@ namespace swiss {
 
 // The first value out of range, as "STEvents.dat slot 1: TeamSlots 501 is out of range 0..500";
 // empty when the record is sound. `file` is the data file's name. A free events record (SlotNumber
-// 0) is never worked on and passes.
+// 0) is checked as well: a damaged section list or an open by number can still put it to work.
 std::string CheckEventRecord(const EventRecord& ev, const std::string& file, int slot);
 std::string CheckBoardsRecord(const BoardsRecord& rec, const std::string& file, int slot);
 

@@ -95,9 +95,32 @@ TEST(RecordChecksFile, AFileOfOnesIsRefusedSlotBySlot) {
   for (int slot : {1, 2}) {
     EXPECT_FALSE(LoadNewEvent(ws, slot));
     EXPECT_EQ(tw.ui().LastMessage(), "STEvents.dat slot " + std::to_string(slot) +
-                                         ": SlotNumber -1 is out of range 1..250");
+                                         ": SlotNumber -1 is out of range 0..250");
   }
   EXPECT_TRUE(LoadNewEvent(ws, 3));  // past the end: a free slot
+}
+
+// A slot marked free (SlotNumber 0) is still read when the control lists it as a section or when
+// it is opened by number, so its counts are checked as any other record's.
+TEST(RecordChecksFile, AFreeSlotsRecordIsCheckedToo) {
+  for (int slot : {testing::kControlSlot, 2}) {
+    SCOPED_TRACE(slot);
+    TestWorkspace tw;
+    Workspace& ws = tw.ws();
+    testing::MakeSwissEvent(ws, {});
+    FlushSaves(ws);
+    const std::string events = ws.startup.EventsFilePath;
+    const size_t record = static_cast<size_t>(slot - 1) * kEventRecordLength;
+    Poke(events, record + OffsetOf("SlotNumber"), 0, 2);
+    Poke(events, record + OffsetOf("TeamCount"), -32725, 2);
+
+    Workspace fresh(tw.ui(), tw.settings(), tw.clock());
+    fresh.startup = ws.startup;
+    EXPECT_FALSE(LoadNewEvent(fresh, testing::kControlSlot));
+    EXPECT_EQ(tw.ui().LastMessage(),
+              "STEvents.dat slot " + std::to_string(slot) + ": TeamCount -32725 is out of range 0.." +
+                  (slot == testing::kControlSlot ? "500" : "100"));
+  }
 }
 
 TEST(RecordChecksFile, ABoardsCellWithAnImpossibleTeamIsRefused) {
