@@ -117,9 +117,9 @@ TEST(RecordChecksFile, AFreeSlotsRecordIsCheckedToo) {
     Workspace fresh(tw.ui(), tw.settings(), tw.clock());
     fresh.startup = ws.startup;
     EXPECT_FALSE(LoadNewEvent(fresh, testing::kControlSlot));
-    EXPECT_EQ(tw.ui().LastMessage(),
-              "STEvents.dat slot " + std::to_string(slot) + ": TeamCount -32725 is out of range 0.." +
-                  (slot == testing::kControlSlot ? "500" : "100"));
+    const std::string bound = slot == testing::kControlSlot ? "500" : "100";
+    EXPECT_EQ(tw.ui().LastMessage(), "STEvents.dat slot " + std::to_string(slot) +
+                                         ": TeamCount -32725 is out of range 0.." + bound);
   }
 }
 
